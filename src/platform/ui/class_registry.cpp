@@ -1,0 +1,34 @@
+#include "platform/ui/class_registry.h"
+
+#include "platform/ui/navigation_controller.h"
+
+namespace ui {
+
+ClassRegistry& ClassRegistry::shared() {
+  static ClassRegistry registry = [] {
+    ClassRegistry r;
+    // The platform's own screens, usable from any storyboard.
+    ClassBuilder<ViewController>("ViewController", &r);
+    ClassBuilder<NavigationController>("NavigationController", &r);
+    return r;
+  }();
+  return registry;
+}
+
+void ClassRegistry::add(ClassInfo info) {
+  std::string name = info.name;
+  classes_[name] = std::move(info);
+}
+
+const ClassInfo* ClassRegistry::find(const std::string& name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ClassRegistry::names() const {
+  std::vector<std::string> out;
+  for (auto& [name, info] : classes_) out.push_back(name);
+  return out;
+}
+
+}  // namespace ui
