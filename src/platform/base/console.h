@@ -10,7 +10,7 @@ namespace base {
 // Writes `line` and a line break to standard error.
 void console(const std::string& line);
 
-// While alive, every console line is also handed to `sink` (tests read the
+// While alive, every console line is also kept in lines() (tests read the
 // lines the app writes). Captures nest; the innermost sees the lines first,
 // and every live capture sees every line.
 class ConsoleCapture {

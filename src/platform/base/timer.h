@@ -9,7 +9,9 @@ namespace base {
 class Timer : public std::enable_shared_from_this<Timer> {
  public:
   // Schedules a repeating timer that calls `action` every `seconds` on the
-  // main thread, the first time `seconds` from now.
+  // main thread, the first time `seconds` from now (at least 1 ms; needs the
+  // application object). When the application object goes, every scheduled
+  // timer is invalidated.
   static std::shared_ptr<Timer> scheduledRepeating(double seconds, std::function<void()> action);
   ~Timer();
 

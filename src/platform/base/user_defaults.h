@@ -11,7 +11,7 @@
 namespace base {
 
 // An entry of a stored array: a string, or something else that a damaged or
-// foreign file put there (read as no string).
+// foreign file put there (read as no string, written back as JSON null).
 using DefaultsItem = std::optional<std::string>;
 using DefaultsArray = std::vector<DefaultsItem>;
 using DefaultsValue = std::variant<std::string, DefaultsArray>;
@@ -40,8 +40,13 @@ class UserDefaults {
  private:
   explicit UserDefaults(std::string path);
   void load();
+  void moveDamagedFileAside(const std::string& reason);
   std::string path_;
   std::vector<std::pair<std::string, DefaultsValue>> values_;
+  // Values of other JSON types found in the file (numbers, objects, ...), as
+  // JSON text: not readable through this API, but written back unchanged
+  // until their key is set or removed.
+  std::vector<std::pair<std::string, std::string>> foreign_;
 };
 
 }  // namespace base
