@@ -1,0 +1,35 @@
+#pragma once
+// A context of the local store on the main queue. Nothing in the app puts
+// objects in it, so it never has changes and a save writes nothing.
+#include <memory>
+#include <optional>
+
+#include "platform/net/persistent_store_coordinator.h"
+#include "platform/net/store_error.h"
+
+namespace store {
+
+enum class ConcurrencyType { MainQueue };
+
+class ManagedObjectContext {
+ public:
+  explicit ManagedObjectContext(ConcurrencyType type) : type_(type) {}
+
+  ConcurrencyType concurrencyType() const { return type_; }
+  void setPersistentStoreCoordinator(std::shared_ptr<PersistentStoreCoordinator> coordinator) {
+    coordinator_ = std::move(coordinator);
+  }
+  const std::shared_ptr<PersistentStoreCoordinator>& persistentStoreCoordinator() const { return coordinator_; }
+
+  // Whether objects were inserted, changed or deleted since the last save.
+  bool hasChanges() const;
+  // Writes the changes to the stores; none when it succeeded (or there was
+  // nothing to write).
+  std::optional<Error> save();
+
+ private:
+  ConcurrencyType type_;
+  std::shared_ptr<PersistentStoreCoordinator> coordinator_;
+};
+
+}  // namespace store

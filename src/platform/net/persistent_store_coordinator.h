@@ -1,0 +1,43 @@
+#pragma once
+// Joins a data model to its stores. A store is an SQLite file; adding one
+// creates the file when it is not there, with a small metadata table that
+// names the model. The coordinator keeps its stores open while it lives.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/managed_object_model.h"
+#include "platform/net/store_error.h"
+
+struct sqlite3;
+
+namespace store {
+
+class PersistentStoreCoordinator {
+ public:
+  explicit PersistentStoreCoordinator(std::shared_ptr<ManagedObjectModel> model);
+  ~PersistentStoreCoordinator();
+  PersistentStoreCoordinator(const PersistentStoreCoordinator&) = delete;
+  PersistentStoreCoordinator& operator=(const PersistentStoreCoordinator&) = delete;
+
+  // Opens (or creates) the SQLite store at `path`. On failure the
+  // coordinator is left without that store and the error is returned
+  // (domain kSqliteErrorDomain, SQLite's code, the path and SQLite's message
+  // in the user info). The folder of `path` must exist.
+  std::optional<Error> addSqliteStore(const std::string& path);
+
+  const std::shared_ptr<ManagedObjectModel>& model() const { return model_; }
+  // The paths of the stores added, in order.
+  std::vector<std::string> storePaths() const;
+
+ private:
+  struct Store {
+    std::string path;
+    sqlite3* db;
+  };
+  std::shared_ptr<ManagedObjectModel> model_;
+  std::vector<Store> stores_;
+};
+
+}  // namespace store
