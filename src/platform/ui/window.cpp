@@ -1,6 +1,11 @@
 #include "platform/ui/window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <chrono>
+#include <cstdlib>
 #include <QTime>
 #include <QWidget>
 
@@ -12,11 +17,33 @@ namespace ui {
 namespace {
 Window* gKeyWindow = nullptr;
 
+// Milliseconds since this process started (for the start-up benchmark).
+double msSinceProcessStart() {
+  // The benchmark passes the launch time (ns since the epoch) in the
+  // environment, so the time counts from just before the process began.
+  const char* t0 = std::getenv("VELMO_BENCH_T0");
+  if (!t0) return -1;
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  double nowNs = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  return (nowNs - std::atof(t0)) / 1e6;
+}
+
 class WindowWidget : public qt::ViewWidget<QWidget> {
  public:
   explicit WindowWidget(Window* w) : ViewWidget(w), window_(w) {}
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    ViewWidget::paintEvent(e);
+    // The start-up benchmark asks for the time of the first frame, then ends.
+    static bool first = true;
+    if (first && qEnvironmentVariableIsSet("VELMO_BENCH_FIRST_FRAME")) {
+      first = false;
+      std::fprintf(stdout, "first frame %.1f ms\n", msSinceProcessStart());
+      std::fflush(stdout);
+      QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    }
+  }
   void closeEvent(QCloseEvent* e) override {
     e->accept();
     if (view_) window_->closed();
