@@ -1,0 +1,12 @@
+#pragma once
+// The shape check of the demand-number answer.
+#include <optional>
+#include <vector>
+
+#include "platform/net/json_value.h"
+#include "shell/string_record.h"
+
+// The answer's records, in its order, when it is an array whose every element
+// is an object whose every member value is a string (an empty array included);
+// none for any other value.
+std::optional<std::vector<StringRecord>> demandRecords(const JsonValue& answer);
