@@ -93,6 +93,8 @@ DataSet DataSet::embedded() {
   return fromFiles(files);
 }
 
+std::string DataSet::sourceDirectory() { return STANDIN_SOURCE_DATA_DIR; }
+
 DataSet DataSet::fromDirectory(const std::string& dir) {
   std::map<std::string, std::string> files;
   for (const char* name : kFileNames) {

@@ -17,6 +17,8 @@ class DataSet {
   // naming the file and number when a file is missing or an answer has the
   // wrong shape.
   static DataSet fromDirectory(const std::string& dir);
+  // The data set's folder in the source tree this library was built from.
+  static std::string sourceDirectory();
 
   // Answers as compact JSON text; none for an unknown number.
   std::optional<std::string> waybill(const std::string& number) const;        // an object

@@ -80,8 +80,17 @@ struct Server::Impl {
 void Server::Impl::configure(Host host) {
   httplib::Server& srv = server(host);
   srv.set_payload_max_length(kMaxRequestBody);
-  srv.set_keep_alive_timeout(3);
-  srv.set_read_timeout(10);
+  // SO_REUSEADDR alone: a port held by another running stand-in must fail to
+  // bind rather than be shared with it (the library's default, SO_REUSEPORT,
+  // would split the portal's sessions between the two).
+  srv.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  // One request per connection: an idle kept-alive connection would hold
+  // stop() up until it timed out, and clients reconnect on loopback for free.
+  srv.set_keep_alive_max_count(1);
+  srv.set_read_timeout(3);
   // Everything but the form POST is answered before its body (if any) is read;
   // the form POST goes on to the handler below once its body is in.
   srv.set_pre_routing_handler([this, host](const httplib::Request& req, httplib::Response& res) {
@@ -181,20 +190,33 @@ std::unique_ptr<Server> Server::start(const Options& options) {
   DataSet data = options.dataDir.empty() ? DataSet::embedded() : DataSet::fromDirectory(options.dataDir);
   auto impl = std::make_unique<Impl>(options, std::move(data));
   const std::array<int, 4> requested{options.jsonPort, options.pagePort, options.portalPort, options.pricePort};
+  std::string failure;
+  std::vector<Host> bound;
   for (Host host : kHosts) {
     impl->configure(host);
-    impl->bind(host, requested[static_cast<int>(host)]);
+    try {
+      impl->bind(host, requested[static_cast<int>(host)]);
+      bound.push_back(host);
+    } catch (const std::runtime_error& e) {
+      if (failure.empty()) failure = e.what();
+    }
   }
-  for (Host host : kHosts) {
+  // Ports already bound are served and then stopped even when another failed,
+  // so that none is left bound and unanswered.
+  for (Host host : bound) {
     httplib::Server* srv = &impl->server(host);
     impl->threads.emplace_back([srv] { srv->listen_after_bind(); });
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (Host host : kHosts)
+  for (Host host : bound)
     while (!impl->server(host).is_running()) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the stand-in did not start serving");
+      if (std::chrono::steady_clock::now() > deadline) {
+        failure = "the stand-in did not start serving";
+        break;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  if (!failure.empty()) throw std::runtime_error(failure);
   return std::unique_ptr<Server>(new Server(std::move(impl)));
 }
 
