@@ -18,7 +18,12 @@
 //
 // Server::start returns once all four ports are listening; the server stops
 // when stop() is called or the object is destroyed. All members are safe to
-// call from any thread while the server runs.
+// call from any thread while the server runs. Each connection carries one
+// request ("Connection: close"), so stopping never waits for idle clients.
+//
+// Answers: unknown paths 404, a known path with another method 405, a bad
+// percent-escape 400, a request body over kMaxRequestBody 413. An unknown
+// number gets 200 with "{}" (waybill) or "[]" (the other queries).
 #include <chrono>
 #include <cstddef>
 #include <map>
