@@ -6,8 +6,8 @@ namespace {
 
 // The loading date "yyyyMMdd" as "yyyy-MM-dd". Positions count characters, so
 // a value with non-ASCII characters is never cut inside one. Six characters
-// give "yyyy-MM-", longer values keep what follows the day after it, and one
-// to five characters are shown as they are.
+// give "yyyy-MM-"; in a longer value the rest follows the second dash; one to
+// five characters are shown as they are.
 std::string dashedDate(const std::string& date) {
   const std::vector<std::string> chars = base::text::graphemes(date);
   if (chars.size() < 6) return date;
