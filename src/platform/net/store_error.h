@@ -15,8 +15,6 @@ inline constexpr const char* kReasonKey = "reason";
 
 // The domain of errors reported by SQLite; the code is SQLite's result code.
 inline constexpr const char* kSqliteErrorDomain = "store.SQLite";
-// The domain of errors about the data model.
-inline constexpr const char* kModelErrorDomain = "store.Model";
 
 struct Error {
   std::string domain;
