@@ -1,15 +1,19 @@
 #include "platform/ui/class_registry.h"
 
+#include "platform/ui/collection_view_cell.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view_cell.h"
 
 namespace ui {
 
 ClassRegistry& ClassRegistry::shared() {
   static ClassRegistry registry = [] {
     ClassRegistry r;
-    // The platform's own screens, usable from any storyboard.
+    // The platform's own screens and cells, usable from any storyboard or nib.
     ClassBuilder<ViewController>("ViewController", &r);
     ClassBuilder<NavigationController>("NavigationController", &r);
+    ClassBuilder<TableViewCell>("TableViewCell", &r);
+    ClassBuilder<CollectionViewCell>("CollectionViewCell", &r);
     return r;
   }();
   return registry;

@@ -1,0 +1,181 @@
+#include "platform/ui/side_menu.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/drag_router.h"
+#include "platform/ui/gesture_recognizer.h"
+#include "platform/ui/side_menu_navigation_controller.h"
+#include "platform/ui/window.h"
+
+namespace ui {
+
+namespace {
+
+Color backgroundFor(BlurEffectStyle style) {
+  switch (style) {
+    case BlurEffectStyle::ExtraLight: return Color::rgba(0.99, 0.99, 0.99, 0.92);
+    case BlurEffectStyle::Dark: return Color::rgba(0.11, 0.11, 0.11, 0.85);
+    case BlurEffectStyle::Light: break;
+  }
+  return Color::rgba(0.96, 0.96, 0.97, 0.88);
+}
+
+}  // namespace
+
+// The drag from the source view's edge that pulls the menu in.
+struct SideMenu::EdgeDrag : qt::DragParticipant {
+  explicit EdgeDrag(SideMenu* m) : menu(m) {}
+  SideMenu* menu;
+
+  // How far the finger has moved into the source view.
+  double inward(QPointF from, QPointF to) const {
+    double dx = to.x() - from.x();
+    return menu->position_ == SideMenuPosition::Left ? dx : -dx;
+  }
+
+  bool pressBegan(QPointF global) override {
+    auto source = menu->source_.lock();
+    if (!source || menu->open_ || !source->window() || !source->qwidget()->isVisible()) return false;
+    QPointF local = source->qwidget()->mapFromGlobal(global);
+    Rect b = source->bounds();
+    if (local.y() < 0 || local.y() >= b.height()) return false;
+    return menu->position_ == SideMenuPosition::Left ? local.x() >= 0 && local.x() < kEdgeWidth
+                                                     : local.x() <= b.width() && local.x() > b.width() - kEdgeWidth;
+  }
+
+  bool startsDrag(QPointF press, QPointF global) override {
+    double in = inward(press, global);
+    return in >= qt::DragRouter::kSlop && in > std::abs(global.y() - press.y());
+  }
+
+  QPointF start;
+  void dragBegan(QPointF press, QPointF global) override {
+    start = press;
+    dragMoved(global);
+  }
+  void dragMoved(QPointF global) override {
+    menu->placeMenu(std::clamp(inward(start, global), 0.0, menu->width_));
+  }
+  void dragEnded(QPointF global) override {
+    menu->setOpen(inward(start, global) > menu->width_ / 3, true);
+  }
+};
+
+std::shared_ptr<SideMenu> SideMenu::create(const std::shared_ptr<View>& sourceView,
+                                           const ViewControllerPtr& menuViewController, SideMenuPosition position,
+                                           BlurEffectStyle blurStyle) {
+  auto menu = std::shared_ptr<SideMenu>(new SideMenu());
+  menu->source_ = sourceView;
+  menu->menuController_ = menuViewController;
+  menu->position_ = position;
+  menu->blurStyle_ = blurStyle;
+  if (!sourceView) return menu;
+
+  // Beside the open menu: a tap there closes it.
+  menu->catcher_ = std::make_shared<View>(sourceView->bounds());
+  menu->catcher_->setHidden(true);
+  std::weak_ptr<SideMenu> weak = menu;
+  menu->catcher_->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](Sender) {
+    if (auto m = weak.lock()) m->setOpen(false, true);
+  }));
+  sourceView->addSubview(menu->catcher_);
+
+  menu->container_ = std::make_shared<View>(menu->frameFor(0));
+  menu->container_->setBackgroundColor(backgroundFor(blurStyle));
+  menu->container_->setHidden(true);
+  if (menuViewController) {
+    auto content = menuViewController->view();
+    content->setFrame(Rect(0, 0, menu->width_, sourceView->bounds().height()));
+    menu->container_->addSubview(content);
+  }
+  // A hairline where the menu meets the screen.
+  menu->edgeLine_ = std::make_shared<View>();
+  menu->edgeLine_->setBackgroundColor(Color::rgba(0, 0, 0, 0.15));
+  menu->edgeLine_->setUserInteractionEnabled(false);
+  menu->container_->addSubview(menu->edgeLine_);
+  sourceView->addSubview(menu->container_);
+  menu->placeMenu(0);
+
+  menu->edge_ = std::make_unique<EdgeDrag>(menu.get());
+  qt::DragRouter::shared().addEdgeParticipant(menu->edge_.get(), menu);
+  return menu;
+}
+
+SideMenu::~SideMenu() {
+  if (edge_) qt::DragRouter::shared().removeEdgeParticipant(edge_.get());
+  if (container_) container_->removeFromSuperview();
+  if (catcher_) catcher_->removeFromSuperview();
+}
+
+Rect SideMenu::frameFor(double revealed) const {
+  auto source = source_.lock();
+  Rect b = source ? source->bounds() : Rect();
+  double x = position_ == SideMenuPosition::Left ? revealed - width_ : b.width() - revealed;
+  return Rect(x, 0, width_, b.height());
+}
+
+void SideMenu::placeMenu(double revealed) {
+  if (!container_) return;
+  container_->setFrame(frameFor(revealed));
+  container_->setHidden(revealed <= 0 && !open_);
+  if (menuController_ && menuController_->isViewLoaded()) {
+    menuController_->view()->setFrame(Rect(0, 0, width_, container_->frame().height()));
+  }
+  double lineX = position_ == SideMenuPosition::Left ? width_ - 0.5 : 0;
+  edgeLine_->setFrame(Rect(lineX, 0, 0.5, container_->frame().height()));
+}
+
+void SideMenu::setOpen(bool open, bool animated) {
+  auto source = source_.lock();
+  if (!container_ || !source) return;
+  open_ = open;
+  Rect b = source->bounds();
+  if (open) {
+    container_->setHidden(false);
+    catcher_->setFrame(position_ == SideMenuPosition::Left ? Rect(width_, 0, b.width() - width_, b.height())
+                                                           : Rect(0, 0, b.width() - width_, b.height()));
+  }
+  catcher_->setHidden(!open);
+  Rect target = frameFor(open ? width_ : 0);
+  std::weak_ptr<SideMenu> weak = std::static_pointer_cast<SideMenu>(shared_from_this());
+  auto done = [weak](bool) {
+    auto m = weak.lock();
+    if (m && !m->open_) m->container_->setHidden(true);
+  };
+  if (animated) {
+    View::animate(kAnimationDuration, [&] { container_->setFrame(target); }, done);
+  } else {
+    container_->setFrame(target);
+    done(true);
+  }
+}
+
+void SideMenu::setWidth(double width) {
+  width_ = std::max(0.0, width);
+  placeMenu(open_ ? width_ : 0);
+  if (open_) setOpen(true, false);
+}
+
+void SideMenu::toggle() { setOpen(!open_, true); }
+
+void SideMenu::close() {
+  if (open_) setOpen(false, true);
+}
+
+std::shared_ptr<SideMenuNavigationController> SideMenu::containerOf(const ViewController& controller) {
+  auto parent = controller.parentViewController();
+  if (!parent) {
+    Window* key = Window::keyWindow();
+    ViewControllerPtr top = key ? key->rootViewController() : nullptr;
+    while (top && top->presentedViewController()) top = top->presentedViewController();
+    return std::dynamic_pointer_cast<SideMenuNavigationController>(top);
+  }
+  for (; parent; parent = parent->parentViewController()) {
+    if (auto container = std::dynamic_pointer_cast<SideMenuNavigationController>(parent)) return container;
+  }
+  return nullptr;
+}
+
+}  // namespace ui
