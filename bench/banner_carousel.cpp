@@ -1,0 +1,107 @@
+// A turning banner costs the same with 400 pictures as with 4: the items are
+// virtual, so only the one or two pictures in view have cells, and a tick
+// scrolls one item and configures the cell that comes into view.
+//
+// Each run shows a 375 x 121 carousel (endless: 600 or 60,000 items) and
+// turns it tick after tick, as its timer would. Prints the time per tick,
+// the heap the turning carousel holds, the heap each tick leaves behind and
+// the cells alive; then the ratios of 400 pictures against 4 (goal: at most
+// 1.2 for time and for memory).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <map>
+
+#include "platform/ui/reusable_cell.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/window.h"
+#include "shell/cycle_picture_view.h"
+#include "support/ui_test.h"
+
+namespace {
+
+std::shared_ptr<ui::Window> benchWindow() {
+  static std::shared_ptr<ui::Window> window = [] {
+    testsupport::ensureApplication();
+    ui::View::setAnimationsEnabled(false);
+    auto w = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+    w->makeKeyAndVisible();
+    return w;
+  }();
+  return window;
+}
+
+double heapBytes() { return static_cast<double>(mallinfo2().uordblks); }
+
+// The bundle's four banners, repeated to `n` names.
+std::vector<std::string> pictureNames(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(std::to_string(i % 4 + 1));
+  return names;
+}
+
+void tick(CyclePictureView& banner) {
+  banner.changePicture();
+  ui::View::runLayoutPass();
+  QCoreApplication::processEvents();
+}
+
+void TurningCarousel(benchmark::State& state) {
+  auto window = benchWindow();
+  malloc_trim(0);
+  double before = heapBytes();
+  auto banner = CyclePictureView::withLocalImages(ui::Rect(0, 0, 375, 121), pictureNames(static_cast<int>(state.range(0))));
+  window->addSubview(banner);
+  ui::View::runLayoutPass();
+  QCoreApplication::processEvents();
+  // Settle: the first turns make the cells the carousel keeps reusing.
+  for (int i = 0; i < 10; ++i) tick(*banner);
+  double held = heapBytes() - before;
+
+  double start = heapBytes();
+  for (auto _ : state) tick(*banner);
+  double perTick = (heapBytes() - start) / static_cast<double>(state.iterations());
+
+  state.counters["heap_kB"] = held / 1024;
+  state.counters["heap_B_per_tick"] = perTick;
+  state.counters["cells"] = static_cast<double>(banner->collectionView()->visibleCells().size());
+  banner->removeFromSuperview();
+}
+BENCHMARK(TurningCarousel)->Arg(4)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time and heap to print the ratios after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      auto heap = run.counters.find("heap_kB");
+      if (heap != run.counters.end()) heaps_[run.benchmark_name()] = heap->second.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const std::string few = "TurningCarousel/4", many = "TurningCarousel/400";
+    if (!times_.count(few) || !times_.count(many) || times_[few] <= 0 || heaps_[few] <= 0) return;
+    std::printf("400 pictures against 4: time per tick %.2f times, heap held %.2f times (goal: at most 1.2)\n",
+                times_[many] / times_[few], heaps_[many] / heaps_[few]);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  std::map<std::string, double> heaps_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
