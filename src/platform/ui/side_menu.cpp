@@ -15,11 +15,11 @@ namespace {
 
 Color backgroundFor(BlurEffectStyle style) {
   switch (style) {
-    case BlurEffectStyle::ExtraLight: return Color::rgba(0.99, 0.99, 0.99, 0.92);
-    case BlurEffectStyle::Dark: return Color::rgba(0.11, 0.11, 0.11, 0.85);
+    case BlurEffectStyle::ExtraLight: return Color::rgba(0.99, 0.99, 0.99, 0.97);
+    case BlurEffectStyle::Dark: return Color::rgba(0.11, 0.11, 0.11, 0.95);
     case BlurEffectStyle::Light: break;
   }
-  return Color::rgba(0.96, 0.96, 0.97, 0.88);
+  return Color::rgba(0.96, 0.96, 0.97, 0.97);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ std::shared_ptr<SideMenu> SideMenu::create(const std::shared_ptr<View>& sourceVi
   }
   // A hairline where the menu meets the screen.
   menu->edgeLine_ = std::make_shared<View>();
-  menu->edgeLine_->setBackgroundColor(Color::rgba(0, 0, 0, 0.15));
+  menu->edgeLine_->setBackgroundColor(Color::rgba(0, 0, 0, 0.08));
   menu->edgeLine_->setUserInteractionEnabled(false);
   menu->container_->addSubview(menu->edgeLine_);
   sourceView->addSubview(menu->container_);
@@ -123,8 +123,8 @@ void SideMenu::placeMenu(double revealed) {
   if (menuController_ && menuController_->isViewLoaded()) {
     menuController_->view()->setFrame(Rect(0, 0, width_, container_->frame().height()));
   }
-  double lineX = position_ == SideMenuPosition::Left ? width_ - 0.5 : 0;
-  edgeLine_->setFrame(Rect(lineX, 0, 0.5, container_->frame().height()));
+  double lineX = position_ == SideMenuPosition::Left ? width_ - 1 : 0;
+  edgeLine_->setFrame(Rect(lineX, 0, 1, container_->frame().height()));
 }
 
 void SideMenu::setOpen(bool open, bool animated) {

@@ -1,0 +1,101 @@
+// Showing a table and scrolling it by one screen costs the same for 100,000
+// rows as for 10: only the rows in view get cells. The table is 320 points
+// high with rows of 64, so that 10 rows make two screens: both tables show
+// five rows, then scroll one screen further in 16 steps, as a drag would.
+//
+// Prints the time of each, the cells each made, and the ratio of the long
+// table's time to the short one's (the goal: at most 1.5).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "platform/ui/screen.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
+#include "support/ui_test.h"
+
+namespace {
+
+constexpr double kRowHeight = 64;
+constexpr ui::Rect kTableFrame{0, 64, 375, 320};
+
+struct Rows : ui::TableViewDataSource {
+  explicit Rows(int n) : count(n) {}
+  int count;
+  int numberOfRowsInSection(ui::TableView&, int) override { return count; }
+  ui::TableViewCellPtr cellForRowAtIndexPath(ui::TableView& table, ui::IndexPath p) override {
+    auto cell = table.dequeueReusableCell("row", p);
+    cell->textLabel()->setText("第 " + std::to_string(p.row + 1) + " 行");
+    return cell;
+  }
+};
+
+std::shared_ptr<ui::Window> benchWindow() {
+  static std::shared_ptr<ui::Window> window = [] {
+    testsupport::ensureApplication();
+    ui::View::setAnimationsEnabled(false);
+    auto w = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+    w->makeKeyAndVisible();
+    return w;
+  }();
+  return window;
+}
+
+void ShowAndScrollOneScreen(benchmark::State& state) {
+  auto window = benchWindow();
+  auto source = std::make_shared<Rows>(static_cast<int>(state.range(0)));
+  long cells = 0;
+  for (auto _ : state) {
+    long before = ui::ReusableCell::createdCount();
+    auto table = std::make_shared<ui::TableView>(kTableFrame);
+    table->setRowHeight(kRowHeight);
+    table->registerClass<ui::TableViewCell>("row");
+    table->setDataSource(source);
+    window->addSubview(table);
+    ui::View::runLayoutPass();
+    QCoreApplication::processEvents();
+    double screen = table->bounds().height();
+    for (int step = 1; step <= 16; ++step) {
+      table->setContentOffset({0, screen * step / 16});
+      QCoreApplication::processEvents();
+    }
+    cells = ui::ReusableCell::createdCount() - before;
+    table->removeFromSuperview();
+  }
+  state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(ShowAndScrollOneScreen)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time to print the ratio after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto shortTable = times_.find("ShowAndScrollOneScreen/10");
+    auto longTable = times_.find("ShowAndScrollOneScreen/100000");
+    if (shortTable == times_.end() || longTable == times_.end() || shortTable->second <= 0) return;
+    std::printf("100,000 rows against 10 rows: %.2f times (goal: at most 1.5)\n", longTable->second / shortTable->second);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
