@@ -21,6 +21,8 @@ void ensureApplication();
 
 class UiTest : public ::testing::Test {
  protected:
+  // The application exists before any member of a derived fixture is made.
+  UiTest() { ensureApplication(); }
   void SetUp() override;
   void TearDown() override;
 

@@ -211,7 +211,9 @@ TEST_F(TableViewTest, RowsAreNamedForAccessibility) {
   cell->setAccessibilityLabel("第一行");
   t->reloadData();
   for (auto& c : t->visibleCells()) {
-    if (c == cell) EXPECT_EQ(c->accessibilityLabel(), "第一行");
+    if (c == cell) {
+      EXPECT_EQ(c->accessibilityLabel(), "第一行");
+    }
   }
 }
 
