@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from process start to the first frame of the app's
 # window, against a bare Qt window of the same size, in one run under one
-# virtual display. Prints the medians and their ratio.
+# virtual display and one session bus. Prints the medians and their ratio.
 # Usage: bench/startup/run.sh <build dir> [runs]
 set -euo pipefail
 build=${1:-build}
@@ -14,7 +14,9 @@ measure() {
   printf '%s\n' "${out[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
 export -f measure
-xvfb-run -a -s "-screen 0 600x800x24" bash -c '
+# Inside a session bus, as on a desktop: without one, Qt's accessibility
+# bridge spends ~20 ms autolaunching a bus at the first accessible name.
+xvfb-run -a -s "-screen 0 600x800x24" dbus-run-session -- bash -c '
   runs='"$runs"'
   '"$(declare -f measure)"'
   # Interleave so that both see the same machine state.

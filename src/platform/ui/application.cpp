@@ -80,6 +80,9 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
   }
   Screen::main().setScale(scale > 0 ? scale : 1);
+  // The font configuration loads on another thread while the application
+  // connects to the display.
+  qt::warmUpFonts();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("VelmoKarvo"));
   app.setFont(qt::font(Font::systemFont(17)));

@@ -144,11 +144,23 @@ void Button::setSelected(bool selected) {
 
 void Button::refresh() {
   auto* w = static_cast<QAbstractButton*>(qwidget());
-  w->setText(qt::str(currentTitle()));
-  if (currentTitle().empty() && accessibilityLabel().empty()) {
-    if (auto img = currentImage()) w->setAccessibleName(qt::str(img->name()));
+  // The title is painted by the widget itself and named to accessibility
+  // directly: QAbstractButton's own text would set up a keyboard mnemonic,
+  // which costs a keymap lookup per button on X11.
+  std::string title = currentTitle();
+  if (!title.empty()) {
+    if (!hasOwnAccessibilityLabel_) w->setAccessibleName(qt::str(title));
+  } else if (!hasOwnAccessibilityLabel_) {
+    auto img = currentImage();
+    w->setAccessibleName(img ? qt::str(img->name()) : QString());
   }
   w->update();
+}
+
+void Button::setAccessibilityLabel(const std::string& label) {
+  hasOwnAccessibilityLabel_ = !label.empty();
+  View::setAccessibilityLabel(label);
+  if (!hasOwnAccessibilityLabel_) refresh();
 }
 
 void Button::tap() {

@@ -31,6 +31,9 @@ class Button : public Control {
   bool imageAboveTitle() const { return imageAbove_; }
 
   void setSelected(bool selected) override;
+  // A name of the app's own; without one the button is named by its title,
+  // or by its image's name when it has no title.
+  void setAccessibilityLabel(const std::string& label) override;
   // Taps the button as a user would (tests, accessibility).
   void tap();
 
@@ -43,6 +46,7 @@ class Button : public Control {
   std::map<ControlState, ImagePtr> backgrounds_;
   Font font_ = Font::systemFont(17);
   bool imageAbove_ = false;
+  bool hasOwnAccessibilityLabel_ = false;
 };
 
 using ButtonPtr = std::shared_ptr<Button>;

@@ -1,4 +1,7 @@
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
+#include <future>
 
 #include "platform/ui/qt_bridge.h"
 
@@ -10,6 +13,16 @@ QFont font(const Font& f) {
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pointSize))));
   q.setBold(f.bold);
   return q;
+}
+
+}  // namespace ui::qt
+
+namespace ui::qt {
+
+void warmUpFonts() {
+  // fontconfig keeps its configuration process-wide; once it is read, Qt's
+  // own initialisation finds it ready.
+  static std::future<void> warm = std::async(std::launch::async, [] { FcInit(); });
 }
 
 }  // namespace ui::qt

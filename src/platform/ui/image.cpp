@@ -3,12 +3,49 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <map>
 
 namespace ui {
 
 namespace {
 int gNamedLoads = 0;
+
+// A decoded bundle picture and the pixels per point it was drawn at.
+struct Decoded {
+  QImage image;
+  double scale = 1;
+};
+
+Decoded decodeBundleImage(const QString& name) {
+  QString base = QStringLiteral(":/bundle/images/") + name;
+  Decoded d;
+  // A picture drawn at twice the size ("name@2x.png") stands for the same points.
+  if (d.image.load(base + QStringLiteral("@2x.png"))) {
+    d.scale = 2;
+  } else if (!d.image.load(base + QStringLiteral(".png"))) {
+    d.image.load(base + QStringLiteral(".jpg"));
+  }
+  return d;
 }
+
+// Decoded bundle pictures by name, each decoded once (the pixels are shared
+// between the images made from them).
+class BundleImages {
+ public:
+  static BundleImages& shared() {
+    static BundleImages images;
+    return images;
+  }
+  const Decoded& get(const std::string& name) {
+    auto it = decoded_.find(name);
+    if (it == decoded_.end()) it = decoded_.emplace(name, decodeBundleImage(QString::fromStdString(name))).first;
+    return it->second;
+  }
+
+ private:
+  std::map<std::string, Decoded> decoded_;
+};
+}  // namespace
 
 Image::Image(const QImage& image, double scale, std::string name)
     : image_(std::make_unique<QImage>(image)),
@@ -22,17 +59,11 @@ const QImage& Image::qimage() const { return *image_; }
 std::shared_ptr<Image> Image::named(const std::string& name) {
   ++gNamedLoads;
   if (name.empty()) return nullptr;
-  QString base = QStringLiteral(":/bundle/images/") + QString::fromStdString(name);
-  // A picture drawn at twice the size ("name@2x.png") stands for the same points.
-  QImage img;
-  if (img.load(base + QStringLiteral("@2x.png"))) {
-    return std::make_shared<Image>(img, 2.0, name);
-  }
-  if (img.load(base + QStringLiteral(".png")) || img.load(base + QStringLiteral(".jpg"))) {
-    return std::make_shared<Image>(img, 1.0, name);
-  }
-  return nullptr;
+  const Decoded& d = BundleImages::shared().get(name);
+  if (d.image.isNull()) return nullptr;
+  return std::make_shared<Image>(d.image, d.scale, name);
 }
+
 
 int Image::namedLoadCount() { return gNamedLoads; }
 

@@ -14,8 +14,9 @@ namespace ui {
 
 class Image {
  public:
-  // The bundle image of that name (resources/images/<name>.png), or null when
-  // the bundle has none. Every call loads the image anew.
+  // The bundle image of that name (resources/images/<name>@2x.png at half its
+  // pixel size, or <name>.png), or null when the bundle has none. Each call
+  // gives a new Image; the decoded pixels are shared between calls.
   static std::shared_ptr<Image> named(const std::string& name);
   // An image from PNG or JPEG bytes, or null when they are no image.
   static std::shared_ptr<Image> fromData(const std::vector<std::uint8_t>& bytes);
@@ -39,7 +40,7 @@ class Image {
   explicit Image(const QImage& image, double scale = 1.0, std::string name = {});
   const QImage& qimage() const;
 
-  // How many times named() loaded an image (tests of reloads).
+  // How many times named() was asked for an image (tests of reloads).
   static int namedLoadCount();
 
  private:

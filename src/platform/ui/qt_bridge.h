@@ -27,6 +27,8 @@ inline QColor color(const Color& c) {
 
 // The CJK sans font stands for the system font; "-Bold" names are bold.
 QFont font(const Font& f);
+// Reads the font configuration on a background thread (once, at start-up).
+void warmUpFonts();
 
 // Whole-pixel geometry for a frame in points: the edges are rounded, so that
 // neighbouring frames stay neighbours.

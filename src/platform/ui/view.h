@@ -94,7 +94,7 @@ class View : public Object {
 
   // The name that accessibility gives the view (labels and buttons use their
   // text; image views, image-only buttons and table rows a name).
-  void setAccessibilityLabel(const std::string& label);
+  virtual void setAccessibilityLabel(const std::string& label);
   std::string accessibilityLabel() const;
 
   // UIKit-style animation: property changes made inside `changes` (frame,
