@@ -8,6 +8,8 @@
 // the cells alive; then the ratios of 400 pictures against 4 (goal: at most
 // 1.2 for time and for memory).
 #include <benchmark/benchmark.h>
+
+#include "figures_reporter.h"
 #include <malloc.h>
 
 #include <QCoreApplication>
@@ -71,37 +73,16 @@ void TurningCarousel(benchmark::State& state) {
 }
 BENCHMARK(TurningCarousel)->Arg(4)->Arg(400)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time and heap to print the ratios after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      auto heap = run.counters.find("heap_kB");
-      if (heap != run.counters.end()) heaps_[run.benchmark_name()] = heap->second.value;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::string few = "TurningCarousel/4", many = "TurningCarousel/400";
-    if (!times_.count(few) || !times_.count(many) || times_[few] <= 0 || heaps_[few] <= 0) return;
-    std::printf("400 pictures against 4: time per tick %.2f times, heap held %.2f times (goal: at most 1.2)\n",
-                times_[many] / times_[few], heaps_[many] / heaps_[few]);
-  }
-
- private:
-  std::map<std::string, double> times_;
-  std::map<std::string, double> heaps_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runBenchmarks(argc, argv, [](const bench::Figures& f) {
+    auto few = f.find("TurningCarousel/4"), many = f.find("TurningCarousel/400");
+    if (few == f.end() || many == f.end() || few->second.realTime <= 0) return;
+    double heapFew = few->second.counters.count("heap_kB") ? few->second.counters.at("heap_kB") : 0;
+    double heapMany = many->second.counters.count("heap_kB") ? many->second.counters.at("heap_kB") : 0;
+    if (heapFew <= 0) return;
+    std::printf("400 pictures against 4: time per tick %.2f times, heap held %.2f times (goal: at most 1.2)\n",
+                many->second.realTime / few->second.realTime, heapMany / heapFew);
+  });
 }

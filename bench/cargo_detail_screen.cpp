@@ -10,6 +10,8 @@
 // run hands over.
 #include <benchmark/benchmark.h>
 
+#include "figures_reporter.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
@@ -94,34 +96,11 @@ void ShowDetailFirstScreenful(benchmark::State& state) {
 }
 BENCHMARK(ShowDetailFirstScreenful)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The console report, then the ratio of the long timeline's time to the
-// short one's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto few = times_.find("ShowDetailFirstScreenful/10");
-    auto many = times_.find("ShowDetailFirstScreenful/10000");
-    if (few == times_.end() || many == times_.end() || few->second <= 0) return;
-    std::printf("10,000 events against 10: %.2f times (goal: at most 1.5)\n", many->second / few->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runBenchmarks(argc, argv, [](const bench::Figures& f) {
+    bench::printTimeRatio(f, "ShowDetailFirstScreenful/10000", "ShowDetailFirstScreenful/10", "10,000 events against 10",
+                          "goal: at most 1.5");
+  });
 }

@@ -7,6 +7,8 @@
 // table's time to the short one's (the goal: at most 1.5).
 #include <benchmark/benchmark.h>
 
+#include "figures_reporter.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
@@ -69,33 +71,11 @@ void ShowAndScrollOneScreen(benchmark::State& state) {
 }
 BENCHMARK(ShowAndScrollOneScreen)->Arg(10)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time to print the ratio after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto shortTable = times_.find("ShowAndScrollOneScreen/10");
-    auto longTable = times_.find("ShowAndScrollOneScreen/100000");
-    if (shortTable == times_.end() || longTable == times_.end() || shortTable->second <= 0) return;
-    std::printf("100,000 rows against 10 rows: %.2f times (goal: at most 1.5)\n", longTable->second / shortTable->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runBenchmarks(argc, argv, [](const bench::Figures& f) {
+    bench::printTimeRatio(f, "ShowAndScrollOneScreen/100000", "ShowAndScrollOneScreen/10", "100,000 rows against 10 rows",
+                          "goal: at most 1.5");
+  });
 }

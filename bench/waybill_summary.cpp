@@ -3,6 +3,8 @@
 // ends with the ratio of the time per event, 10,000 against 10.
 #include <benchmark/benchmark.h>
 
+#include "figures_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -40,45 +42,22 @@ void BM_BuildWaybillSummary(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildWaybillSummary)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The console report, then the ratio of the time per event of the largest
-// answer against the smallest. The small answer's time per event also carries
-// the fixed part (the twelve other rows and the header), so a ratio a little
-// under 1 is linear too.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.benchmark_name();
-      const auto slash = name.rfind('/');
-      const double events = std::stod(name.substr(slash + 1));
-      // Per iteration, per event; of repeated runs the fastest, as the least
-      // disturbed by the rest of the machine.
-      const double perEvent = run.GetAdjustedRealTime() / events;
-      const auto [it, added] = perEvent_.emplace(events, perEvent);
-      if (!added && perEvent < it->second) it->second = perEvent;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (perEvent_.size() < 2) return;
-    const auto& [fewEvents, fewTime] = *perEvent_.begin();
-    const auto& [manyEvents, manyTime] = *perEvent_.rbegin();
-    std::printf("time per event, %.0f events against %.0f: %.2f (1.00 is linear)\n", manyEvents, fewEvents,
-                manyTime / fewTime);
-  }
-
- private:
-  std::map<double, double> perEvent_;
-};
-
 }  // namespace
 
+// Time per event of the largest answer against the smallest. The small
+// answer also carries the fixed part (the twelve other rows and the header),
+// so a ratio a little under 1 is linear too.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::runBenchmarks(argc, argv, [](const bench::Figures& f) {
+    std::map<double, double> perEvent;
+    for (const auto& [name, run] : f) {
+      double events = std::stod(name.substr(name.rfind('/') + 1));
+      perEvent[events] = run.realTime / events;
+    }
+    if (perEvent.size() < 2) return;
+    const auto& [fewEvents, fewTime] = *perEvent.begin();
+    const auto& [manyEvents, manyTime] = *perEvent.rbegin();
+    std::printf("time per event, %.0f events against %.0f: %.2f (1.00 is linear)\n", manyEvents, fewEvents,
+                manyTime / fewTime);
+  });
 }

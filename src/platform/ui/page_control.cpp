@@ -1,6 +1,7 @@
 #include "platform/ui/page_control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/qt_bridge.h"
 
@@ -11,7 +12,7 @@ class PageControlWidget : public qt::ViewWidget<QWidget> {
   explicit PageControlWidget(PageControl* c) : ViewWidget(c), control_(c) {}
 
  protected:
-  void paintContent(QPaintEvent*) override {
+  void paintContent(QPaintEvent* e) override {
     if (!view_ || control_->pages_ <= 0) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -19,7 +20,12 @@ class PageControlWidget : public qt::ViewWidget<QWidget> {
     double d = PageControl::kDotDiameter, pitch = PageControl::kDotPitch;
     double total = (control_->pages_ - 1) * pitch + d;
     double x = (width() - total) / 2, y = (height() - d) / 2;
-    for (int i = 0; i < control_->pages_; ++i) {
+    // Only the dots in the part being painted: a control of many pages is
+    // mostly outside its superview.
+    QRect area = e->rect();
+    int first = std::max(0, static_cast<int>(std::floor((area.left() - x - d) / pitch)));
+    int last = std::min(control_->pages_ - 1, static_cast<int>(std::ceil((area.right() - x) / pitch)));
+    for (int i = first; i <= last; ++i) {
       p.setBrush(qt::color(i == control_->current_ ? control_->currentColor_ : control_->otherColor_));
       p.drawEllipse(QRectF(x + i * pitch, y, d, d));
     }
