@@ -125,12 +125,9 @@ ViewControllerPtr Storyboard::instantiateViewController(const std::string& ident
   if (node.contains(QStringLiteral("view"))) {
     QJsonObject viewNode = node.value(QStringLiteral("view")).toObject();
     const ClassInfo* info = scene->info;
-    std::weak_ptr<ViewController> weak = controller;
-    controller->sceneViewLoader = [viewNode, info, weak](ViewController& c) {
-      auto self = c.shared_from_this();
-      auto root = tree::build(viewNode, *info, self, nullptr,
-                              std::make_shared<View>(tree::frameOf(viewNode, Screen::main().bounds())));
-      return root;
+    controller->sceneViewLoader = [viewNode, info](ViewController& c) {
+      return tree::build(viewNode, *info, c.shared_from_this(), nullptr,
+                         std::make_shared<View>(tree::frameOf(viewNode, Screen::main().bounds())));
     };
   }
 
