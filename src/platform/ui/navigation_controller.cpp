@@ -72,8 +72,10 @@ void NavigationController::refreshBar() {
     }
   }
   std::weak_ptr<ViewController> weakTop = top;
-  top->navigationItem().setChangeHandler([this, weakTop] {
-    if (weakTop.lock() == topViewController()) refreshBar();
+  std::weak_ptr<NavigationController> weakSelf = shared(this);
+  top->navigationItem().setChangeHandler([weakSelf, weakTop] {
+    auto nav = weakSelf.lock();
+    if (nav && weakTop.lock() == nav->topViewController()) nav->refreshBar();
   });
   bar_->show(&top->navigationItem(), backTitle);
   view()->bringSubviewToFront(bar_);
