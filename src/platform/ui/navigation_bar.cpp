@@ -65,6 +65,8 @@ void NavigationBar::show(NavigationItem* item, const std::optional<std::string>&
     }
     // A back item with an empty title leaves the arrow alone.
     back_->setTitle(backTitle->empty() ? "\u2039" : "\u2039 " + *backTitle);
+    // The arrow alone is drawn large, as a chevron; with a title, at text size.
+    back_->setTitleFont(Font::systemFont(backTitle->empty() ? 34 : 17));
     back_->setAccessibilityLabel(backTitle->empty() ? "返回" : *backTitle);
     back_->setFrame(Rect(4, 0, backTitle->empty() ? 36 : 90, frame().height()));
     left_ = back_;
