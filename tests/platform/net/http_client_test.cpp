@@ -4,7 +4,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
@@ -284,11 +287,21 @@ TEST_F(HttpClientTest, BodyOverTheLimitIsAFailure) {
 }
 
 TEST_F(HttpClientTest, RefusedAndResetConnectionsAreFailuresWithADescription) {
-  // A port nobody listens on.
-  QTcpServer probe;
-  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-  const int closedPort = probe.serverPort();
-  probe.close();
+  // A port nobody listens on: bound and held, but not listening, so no
+  // other test running at the same time can take it meanwhile.
+  int held = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(held, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const int closedPort = ntohs(address.sin_port);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{held};
 
   // A server that resets every connection it accepts.
   QTcpServer resetter;
