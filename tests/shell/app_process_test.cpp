@@ -1,0 +1,62 @@
+// The program as a whole: it starts, ends cleanly on SIGTERM or SIGINT after
+// its termination callback (which leaves the store file), and refuses an
+// unknown option with status 2.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <QTemporaryDir>
+#include <csignal>
+#include <filesystem>
+
+#include "support/ui_test.h"
+
+namespace {
+
+class AppProcessTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { testsupport::ensureApplication(); }
+
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", dir_.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", dir_.path() + "/config");
+    return env;
+  }
+  std::string storeFile() const {
+    return (dir_.path() + "/data/VelmoKarvo/Documents/SingleViewCoreData.sqlite").toStdString();
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_P(AppProcessTest, EndsWithStatusZeroAfterItsTerminationCallback) {
+  QProcess app;
+  app.setProcessEnvironment(environment());
+  app.start(VELMO_APP_PATH, {});
+  ASSERT_TRUE(app.waitForStarted(10000));
+  QThread::msleep(1500);  // up and showing its first screen
+  ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+  EXPECT_FALSE(std::filesystem::exists(storeFile())) << "nothing is made at launch";
+  ::kill(static_cast<pid_t>(app.processId()), GetParam());
+  ASSERT_TRUE(app.waitForFinished(10000));
+  EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(app.exitCode(), 0);
+  EXPECT_TRUE(std::filesystem::exists(storeFile())) << "the termination saved the store";
+  EXPECT_EQ(app.readAllStandardError().toStdString().find("Unresolved error"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AppProcessTest, ::testing::Values(SIGTERM, SIGINT));
+
+TEST_F(AppProcessTest, AnUnknownOptionEndsWithStatusTwo) {
+  QProcess app;
+  app.setProcessEnvironment(environment());
+  app.start(VELMO_APP_PATH, {"--NoSuchSetting=1"});
+  ASSERT_TRUE(app.waitForFinished(10000));
+  EXPECT_EQ(app.exitCode(), 2);
+  EXPECT_NE(app.readAllStandardError().toStdString().find("NoSuchSetting"), std::string::npos);
+}
+
+}  // namespace
