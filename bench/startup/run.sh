@@ -16,7 +16,12 @@ measure() {
 export -f measure
 # Inside a session bus, as on a desktop: without one, Qt's accessibility
 # bridge spends ~20 ms autolaunching a bus at the first accessible name.
-xvfb-run -a -s "-screen 0 600x800x24" dbus-run-session -- bash -c '
+bus=(dbus-run-session --)
+if ! command -v dbus-run-session >/dev/null; then
+  echo "no dbus-run-session (package dbus): measuring without a session bus" >&2
+  bus=()
+fi
+xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
   runs='"$runs"'
   '"$(declare -f measure)"'
   # Interleave so that both see the same machine state.
