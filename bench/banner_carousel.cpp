@@ -9,6 +9,7 @@
 // 1.2 for time and for memory).
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
 #include "figures_reporter.h"
 #include <malloc.h>
 
@@ -24,16 +25,7 @@
 
 namespace {
 
-std::shared_ptr<ui::Window> benchWindow() {
-  static std::shared_ptr<ui::Window> window = [] {
-    testsupport::ensureApplication();
-    ui::View::setAnimationsEnabled(false);
-    auto w = std::make_shared<ui::Window>(ui::Screen::main().bounds());
-    w->makeKeyAndVisible();
-    return w;
-  }();
-  return window;
-}
+using bench::benchWindow;
 
 double heapBytes() { return static_cast<double>(mallinfo2().uordblks); }
 

@@ -10,6 +10,7 @@
 // run hands over.
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
 #include "figures_reporter.h"
 
 #include <QCoreApplication>
@@ -46,15 +47,10 @@ WaybillSummary summaryWithEvents(int events) {
 }
 
 std::shared_ptr<ui::NavigationController> benchNavigation() {
-  static std::shared_ptr<ui::Window> window;
   static std::shared_ptr<ui::NavigationController> nav;
   if (!nav) {
-    testsupport::ensureApplication();
-    ui::View::setAnimationsEnabled(false);
-    window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
-    window->makeKeyAndVisible();
     nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    window->setRootViewController(nav);
+    bench::benchWindow()->setRootViewController(nav);
     ui::View::runLayoutPass();
     QCoreApplication::processEvents();
   }

@@ -7,6 +7,7 @@
 // table's time to the short one's (the goal: at most 1.5).
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
 #include "figures_reporter.h"
 
 #include <QCoreApplication>
@@ -35,16 +36,7 @@ struct Rows : ui::TableViewDataSource {
   }
 };
 
-std::shared_ptr<ui::Window> benchWindow() {
-  static std::shared_ptr<ui::Window> window = [] {
-    testsupport::ensureApplication();
-    ui::View::setAnimationsEnabled(false);
-    auto w = std::make_shared<ui::Window>(ui::Screen::main().bounds());
-    w->makeKeyAndVisible();
-    return w;
-  }();
-  return window;
-}
+using bench::benchWindow;
 
 void ShowAndScrollOneScreen(benchmark::State& state) {
   auto window = benchWindow();
