@@ -21,7 +21,6 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/window.h"
 #include "shell/cycle_picture_view.h"
-#include "support/ui_test.h"
 
 namespace {
 

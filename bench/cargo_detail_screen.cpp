@@ -26,7 +26,6 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
-#include "support/ui_test.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
-#include "support/ui_test.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "kit/string_record.h"
 #include "platform/net/json_value.h"
-#include "shell/string_record.h"
 
 // The answer's records, in its order, when it is an array whose every element
 // is an object whose every member value is a string (an empty array included);

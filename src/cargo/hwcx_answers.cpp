@@ -4,9 +4,9 @@
 #include "cargo/hwcx_detail_controller.h"
 #include "cargo/sjh_detail_view_controller.h"
 #include "cargo/waybill_summary.h"
+#include "kit/detail_push.h"
 #include "platform/base/console.h"
 #include "platform/ui/storyboard.h"
-#include "shell/detail_push.h"
 
 void HwcxController::handleWaybillResponse(const HttpResult<JsonValue>& result,
                                            const std::shared_ptr<ProgressOverlay>& overlay, const std::string& number) {

@@ -1,12 +1,12 @@
 #include "cargo/hwcx_controller.h"
 
+#include "kit/code_image_renewal.h"
+#include "kit/keyboard_dismissal.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/gesture_recognizer.h"
-#include "shell/code_image_renewal.h"
-#include "shell/keyboard_dismissal.h"
 
 UI_REGISTER_CLASS(HwcxController,
                   .outlet("queryType", &HwcxController::queryType)

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/create_code.h"
+#include "kit/query_screen.h"
 #include "platform/net/http_result.h"
 #include "platform/net/json_value.h"
 #include "platform/ui/button.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/text_field.h"
-#include "shell/create_code.h"
-#include "shell/query_screen.h"
 
 class ProgressOverlay;
 

@@ -2,10 +2,10 @@
 
 #include "cargo/detail_table_view_cell.h"
 #include "cargo/record_value.h"
+#include "kit/screen_grey.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/nib.h"
-#include "shell/screen_grey.h"
 
 UI_REGISTER_CLASS(HwcxDetailController,
                   .outlet("yyh", &HwcxDetailController::yyh)

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/string_record.h"
 #include "platform/ui/label.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
-#include "shell/string_record.h"
 
 class HwcxDetailController : public ui::ViewController,
                              public ui::TableViewDataSource,

@@ -2,7 +2,7 @@
 // A value of a record handed to a detail screen; "" when the key is absent.
 #include <string>
 
-#include "shell/string_record.h"
+#include "kit/string_record.h"
 
 inline std::string recordValue(const StringRecord& record, const std::string& key) {
   auto it = record.find(key);

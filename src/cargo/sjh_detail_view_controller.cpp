@@ -3,10 +3,10 @@
 #include "cargo/mobile_number_mask.h"
 #include "cargo/record_value.h"
 #include "cargo/sj_detail_table_view_cell.h"
+#include "kit/screen_grey.h"
 #include "platform/ui/image.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/screen.h"
-#include "shell/screen_grey.h"
 
 namespace {
 

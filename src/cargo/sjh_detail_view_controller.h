@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/string_record.h"
 #include "platform/ui/label.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
-#include "shell/string_record.h"
 
 class SJHDetailViewController : public ui::ViewController,
                                 public ui::TableViewDataSource,

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/string_record.h"
 #include "platform/net/json_value.h"
-#include "shell/string_record.h"
 
 struct WaybillSummary {
   std::string YYH;   // demand acceptance number ("xqslh")

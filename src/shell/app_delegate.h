@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/managed_object_context.h"
-#include "platform/net/managed_object_model.h"
-#include "platform/net/persistent_store_coordinator.h"
+#include "platform/store/managed_object_context.h"
+#include "platform/store/managed_object_model.h"
+#include "platform/store/persistent_store_coordinator.h"
 #include "platform/ui/application.h"
 
 class AppDelegate : public ui::ApplicationDelegate {

@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "kit/detail_push.h"
 #include "platform/base/console.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/side_menu.h"
 #include "platform/ui/side_menu_navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "shell/cycle_picture_view.h"
-#include "shell/detail_push.h"
 
-// The app's home class takes the place of the platform's plain class of
-// this name.
 UI_REGISTER_CLASS(ViewController,
                   .outlet("funcsPic", &ViewController::funcsPic)
                   .action("clickFunc:", &ViewController::clickFunc)

@@ -52,16 +52,20 @@ TEST_F(StandinTest, OverrideDelaysItsAnswer) {
 }
 
 TEST_F(StandinTest, StopCutsAWaitingDelayShort) {
-  server->override("/yjcx/hybj2.jsp", Response{200, {}, "late", std::chrono::hours(1)});
+  // The delay is shorter than the test program's time-out, so that a stop which
+  // waits it out fails here rather than by running into the time-out.
+  server->override("/yjcx/hybj2.jsp", Response{200, {}, "late", std::chrono::seconds(40)});
   std::thread caller([port = server->pricePort()] {
     httplib::Client c("127.0.0.1", port);
-    c.set_read_timeout(30);
+    c.set_read_timeout(60);
     c.Get("/yjcx/hybj2.jsp");
   });
   while (server->requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  server->stop();  // returns at once rather than after an hour
+  const auto before = std::chrono::steady_clock::now();
+  server->stop();
   caller.join();
-  SUCCEED();
+  // A stop that cuts the wait short takes a moment; one that waits takes 40 s.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(20));
 }
 
 TEST_F(StandinTest, ClearOverridesRestoresEveryAnswer) {

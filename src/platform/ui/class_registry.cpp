@@ -10,10 +10,11 @@ ClassRegistry& ClassRegistry::shared() {
   static ClassRegistry registry = [] {
     ClassRegistry r;
     // The platform's own screens and cells, usable from any storyboard or nib.
-    ClassBuilder<ViewController>("ViewController", &r);
-    ClassBuilder<NavigationController>("NavigationController", &r);
-    ClassBuilder<TableViewCell>("TableViewCell", &r);
-    ClassBuilder<CollectionViewCell>("CollectionViewCell", &r);
+    // Their names carry the namespace, so that no app class can take them.
+    ClassBuilder<ViewController>("ui::ViewController", &r);
+    ClassBuilder<NavigationController>("ui::NavigationController", &r);
+    ClassBuilder<TableViewCell>("ui::TableViewCell", &r);
+    ClassBuilder<CollectionViewCell>("ui::CollectionViewCell", &r);
     return r;
   }();
   return registry;
@@ -21,7 +22,8 @@ ClassRegistry& ClassRegistry::shared() {
 
 void ClassRegistry::add(ClassInfo info) {
   std::string name = info.name;
-  classes_[name] = std::move(info);
+  if (classes_.count(name)) throw LoadError("two classes are registered under the name \"" + name + "\"");
+  classes_.emplace(std::move(name), std::move(info));
 }
 
 const ClassInfo* ClassRegistry::find(const std::string& name) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The classes that storyboards and nibs can name: how to make one, and its
 // outlets and actions by name. A class registers itself once, at start-up:
+// a second class under a name already taken is refused with a LoadError, which
+// at start-up ends the program with a message naming the class.
 //
 //   UI_REGISTER_CLASS(HwcxController,
 //       .outlet("ydhText", &HwcxController::ydhText)
@@ -37,6 +39,7 @@ struct ClassInfo {
 class ClassRegistry {
  public:
   static ClassRegistry& shared();
+  // Throws LoadError when the name is taken.
   void add(ClassInfo info);
   const ClassInfo* find(const std::string& name) const;
   std::vector<std::string> names() const;
@@ -52,7 +55,9 @@ class ClassBuilder {
     info_.name = std::move(name);
     info_.make = [] { return std::static_pointer_cast<Object>(std::make_shared<C>()); };
   }
-  ~ClassBuilder() { (into_ ? *into_ : ClassRegistry::shared()).add(std::move(info_)); }
+  // Registers the class; a name that is taken throws out of the destructor, so
+  // that a duplicate stops the registration it was written in.
+  ~ClassBuilder() noexcept(false) { (into_ ? *into_ : ClassRegistry::shared()).add(std::move(info_)); }
 
   // A weak outlet (the usual kind) or a strong one.
   template <class T>

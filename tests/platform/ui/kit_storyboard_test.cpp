@@ -47,7 +47,7 @@ namespace {
 const char* kBoard = R"({
   "initialScene": "nav",
   "scenes": [
-    {"id": "nav", "class": "NavigationController", "rootScene": "sample"},
+    {"id": "nav", "class": "ui::NavigationController", "rootScene": "sample"},
     {"id": "sample", "class": "SampleController", "title": "样例",
      "view": {"backgroundColor": "#e5e5e5", "subviews": [
        {"type": "label", "frame": [10, 80, 100, 30], "text": "运单号码", "outlet": "caption"},

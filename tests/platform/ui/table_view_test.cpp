@@ -189,10 +189,10 @@ TEST_F(TableViewTest, DequeueWithoutARegistrationGivesNoCellOrAPlainOne) {
 }
 
 TEST_F(TableViewTest, CellsFromANibReplaceAClassRegistration) {
-  auto nib = ui::Nib::fromText("TestCell", R"({"class": "TableViewCell", "frame": [0, 0, 375, 55],
+  auto nib = ui::Nib::fromText("TestCell", R"({"class": "ui::TableViewCell", "frame": [0, 0, 375, 55],
     "subviews": [{"type": "label", "frame": [10, 5, 200, 20], "text": "来自 nib"}]})");
   auto t = makeTable();
-  t->registerClass("nibCell", std::string("TableViewCell"));
+  t->registerClass("nibCell", std::string("ui::TableViewCell"));
   t->registerNib(nib, "nibCell");
   auto cell = t->dequeueReusableCell("nibCell", {0, 4});
   ASSERT_TRUE(cell);

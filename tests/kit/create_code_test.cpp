@@ -4,9 +4,9 @@
 #include <cmath>
 #include <deque>
 
+#include "kit/create_code.h"
 #include "platform/ui/image_context.h"
 #include "platform/ui/image_view.h"
-#include "shell/create_code.h"
 #include "support/ui_test.h"
 
 namespace {

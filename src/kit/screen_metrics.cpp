@@ -1,4 +1,4 @@
-#include "shell/screen_metrics.h"
+#include "kit/screen_metrics.h"
 
 #include "platform/ui/screen.h"
 

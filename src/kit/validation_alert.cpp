@@ -1,4 +1,4 @@
-#include "shell/validation_alert.h"
+#include "kit/validation_alert.h"
 
 void ValidationAlert::setUp(ui::AlertView& alert, const std::shared_ptr<ui::AlertViewDelegate>& delegate) {
   alert.setTitle(kTitle);

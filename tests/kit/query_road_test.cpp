@@ -5,14 +5,14 @@
 
 #include <thread>
 
+#include "kit/code_image_renewal.h"
+#include "kit/detail_push.h"
+#include "kit/query_screen.h"
 #include "platform/base/text.h"
 #include "platform/net/http_client.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
-#include "shell/code_image_renewal.h"
-#include "shell/detail_push.h"
-#include "shell/query_screen.h"
 #include "support/ui_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "shell/input_screen.h"
+#include "kit/input_screen.h"
 
-#include "shell/screen_grey.h"
-#include "shell/validation_alert.h"
+#include "kit/screen_grey.h"
+#include "kit/validation_alert.h"
 
 InputScreen::InputScreen() : alertView(std::make_shared<ui::AlertView>()) {}
 

@@ -3,12 +3,12 @@
 // answer, keyboard dismissal and the push of the next screen.
 #include <gtest/gtest.h>
 
+#include "kit/code_image_renewal.h"
+#include "kit/detail_push.h"
+#include "kit/input_screen.h"
+#include "kit/screen_grey.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
-#include "shell/code_image_renewal.h"
-#include "shell/detail_push.h"
-#include "shell/input_screen.h"
-#include "shell/screen_grey.h"
 #include "support/ui_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/net/store_error.h"
+#include "platform/store/store_error.h"
 
 namespace store {
 

@@ -1,4 +1,4 @@
-#include "shell/keyboard_dismissal.h"
+#include "kit/keyboard_dismissal.h"
 
 void resignInOrder(std::initializer_list<std::weak_ptr<ui::TextField>> fields) {
   for (const auto& weak : fields)

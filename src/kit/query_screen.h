@@ -11,15 +11,15 @@
 //     setUpValidationAlert();
 //     layOutRecentQueryHeader(searchButton, ydhText);
 //   }
-//   // in the answer handler, after a usable answer:
+//   // in the answer handler, at the point the screen's answers record it:
 //   rememberNumber(number);
 #include <memory>
 #include <string>
 
+#include "kit/input_screen.h"
+#include "kit/recent_query_list.h"
 #include "platform/base/user_defaults.h"
 #include "platform/ui/table_view.h"
-#include "shell/input_screen.h"
-#include "shell/recent_query_list.h"
 
 class QueryScreen : public InputScreen, public ui::TableViewDataSource, public ui::TableViewDelegate {
  public:
@@ -45,7 +45,10 @@ class QueryScreen : public InputScreen, public ui::TableViewDataSource, public u
   // Lays out the history block below `below` (the search button; at the top
   // when it is missing); a row tap fills `numberField`. In viewDidLoad.
   void layOutRecentQueryHeader(const std::weak_ptr<ui::View>& below, const std::weak_ptr<ui::TextField>& numberField);
-  // Records a number after a usable answer.
+  // Puts a number in the screen's recent list (in front when it is new). Each
+  // answer handler calls it where its screen records: the waybill query after
+  // any answer, the demand query before it checks the answer's shape, others
+  // after an answer they can use.
   void rememberNumber(const std::string& number) { recentQueries_.remember(number); }
 
  private:

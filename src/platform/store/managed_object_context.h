@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/net/persistent_store_coordinator.h"
-#include "platform/net/store_error.h"
+#include "platform/store/persistent_store_coordinator.h"
+#include "platform/store/store_error.h"
 
 namespace store {
 

@@ -1,4 +1,4 @@
-#include "platform/net/managed_object_context.h"
+#include "platform/store/managed_object_context.h"
 
 namespace store {
 

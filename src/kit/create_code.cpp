@@ -1,4 +1,4 @@
-#include "shell/create_code.h"
+#include "kit/create_code.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/net/persistent_store_coordinator.h"
+#include "platform/store/persistent_store_coordinator.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 // The recent numbers of a query screen in the user defaults.
 #include <gtest/gtest.h>
 
+#include "kit/recent_query_list.h"
 #include "platform/base/user_defaults.h"
-#include "shell/recent_query_list.h"
 #include "support/ui_test.h"
 
 namespace {

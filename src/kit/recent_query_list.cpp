@@ -1,4 +1,4 @@
-#include "shell/recent_query_list.h"
+#include "kit/recent_query_list.h"
 
 #include <algorithm>
 

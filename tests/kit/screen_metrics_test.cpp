@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
+#include "kit/screen_metrics.h"
 #include "platform/ui/screen.h"
-#include "shell/screen_metrics.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/recent_query_header.h"
+#include "kit/recent_query_header.h"
 
 #include <algorithm>
 
-#include "shell/screen_grey.h"
-#include "shell/screen_metrics.h"
+#include "kit/screen_grey.h"
+#include "kit/screen_metrics.h"
 
 namespace {
 

@@ -17,14 +17,14 @@
 #include <memory>
 #include <string>
 
+#include "kit/create_code.h"
+#include "kit/input_reading.h"
+#include "kit/keyboard_dismissal.h"
 #include "platform/base/console.h"
 #include "platform/net/http_result.h"
 #include "platform/ui/alert_view.h"
 #include "platform/ui/progress_overlay.h"
 #include "platform/ui/view_controller.h"
-#include "shell/create_code.h"
-#include "shell/input_reading.h"
-#include "shell/keyboard_dismissal.h"
 
 class InputScreen : public ui::ViewController, public ui::AlertViewDelegate {
  public:

@@ -1,4 +1,4 @@
-#include "shell/detail_push.h"
+#include "kit/detail_push.h"
 
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/navigation_controller.h"

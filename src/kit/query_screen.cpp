@@ -1,7 +1,7 @@
-#include "shell/query_screen.h"
+#include "kit/query_screen.h"
 
-#include "shell/recent_query_header.h"
-#include "shell/screen_grey.h"
+#include "kit/recent_query_header.h"
+#include "kit/screen_grey.h"
 
 QueryScreen::QueryScreen(std::string historyKey) : recentQueries_(std::move(historyKey)) {}
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "platform/base/paths.h"
-#include "platform/net/managed_object_context.h"
+#include "platform/store/managed_object_context.h"
 
 namespace {
 

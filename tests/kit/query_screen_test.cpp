@@ -2,12 +2,12 @@
 // table of recent numbers, and a row tap filling the number field.
 #include <gtest/gtest.h>
 
+#include "kit/detail_push.h"
+#include "kit/query_screen.h"
+#include "kit/recent_query_header.h"
+#include "kit/screen_grey.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_controller.h"
-#include "shell/detail_push.h"
-#include "shell/query_screen.h"
-#include "shell/recent_query_header.h"
-#include "shell/screen_grey.h"
 #include "support/ui_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/input_reading.h"
+#include "kit/input_reading.h"
 
 #include "platform/base/text.h"
 

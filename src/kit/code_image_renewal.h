@@ -3,7 +3,7 @@
 // picture of a newly drawn code. Nothing happens when the view is gone.
 #include <memory>
 
+#include "kit/create_code.h"
 #include "platform/ui/image_view.h"
-#include "shell/create_code.h"
 
 void renewCodeImage(CreateCode& yzm, const std::weak_ptr<ui::ImageView>& yzmImg);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/managed_object_model.h"
-#include "platform/net/store_error.h"
+#include "platform/store/managed_object_model.h"
+#include "platform/store/store_error.h"
 
 struct sqlite3;
 
