@@ -1,6 +1,6 @@
 // The program as a whole: it starts, ends cleanly on SIGTERM or SIGINT after
-// its termination callback (which leaves the store file), and refuses an
-// unknown option with status 2.
+// its termination callback (which leaves the store file), prints its usage
+// and version, and refuses an unknown option or a bare argument with status 2.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -57,6 +57,36 @@ TEST_F(AppProcessTest, AnUnknownOptionEndsWithStatusTwo) {
   ASSERT_TRUE(app.waitForFinished(10000));
   EXPECT_EQ(app.exitCode(), 2);
   EXPECT_NE(app.readAllStandardError().toStdString().find("NoSuchSetting"), std::string::npos);
+}
+
+struct CommandLineCase {
+  QStringList arguments;
+  int status;
+  const char* inStandardOutput;
+  const char* inStandardError;
+};
+
+TEST_F(AppProcessTest, HelpAndVersionEndWithZeroAndAnythingButKeyValueWithTwo) {
+  const CommandLineCase cases[] = {
+      {{"--help"}, 0, "--HttpMaxBodyBytes=VALUE", ""},
+      {{"--ScaleFactor=2", "--help"}, 0, "Default: built in, not shown.", ""},
+      {{"--version"}, 0, "velmokarvo 1.", ""},
+      {{"-h"}, 2, "", "'-h'"},
+      {{"waybill"}, 2, "", "'waybill'"},
+      {{"--ScaleFactor=1000"}, 2, "", "0.5 to 4"},
+  };
+  for (const CommandLineCase& c : cases) {
+    QProcess app;
+    app.setProcessEnvironment(environment());
+    app.start(VELMO_APP_PATH, c.arguments);
+    ASSERT_TRUE(app.waitForFinished(10000)) << c.arguments.join(' ').toStdString();
+    const std::string out = app.readAllStandardOutput().toStdString();
+    const std::string err = app.readAllStandardError().toStdString();
+    EXPECT_EQ(app.exitCode(), c.status) << c.arguments.join(' ').toStdString() << "\n" << err;
+    EXPECT_NE(out.find(c.inStandardOutput), std::string::npos) << out;
+    EXPECT_NE(err.find(c.inStandardError), std::string::npos) << err;
+    EXPECT_EQ(out.find("VKfh726"), std::string::npos);
+  }
 }
 
 }  // namespace

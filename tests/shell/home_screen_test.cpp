@@ -156,6 +156,16 @@ TEST_F(HomeTest, EveryTapPushesANewScreenWithAnUntitledBackButton) {
   EXPECT_NE(shell->topViewController(), first);
 }
 
+TEST_F(HomeTest, ADoubleTapOnAGridButtonOpensOneScreen) {
+  if (!sceneExists("One", "ydcx")) GTEST_SKIP() << "the cargo query is not in the bundle yet";
+  ui::View::setAnimationsEnabled(true);
+  tap(gridButton(3));
+  tap(gridButton(3));
+  ASSERT_TRUE(waitUntil([&] { return !shell->isTransitioning(); }));
+  EXPECT_EQ(shell->viewControllers().size(), 2u);
+  ui::View::setAnimationsEnabled(false);
+}
+
 TEST_F(HomeTest, TheMenuItemOpensAndClosesTheSideMenu) {
   auto item = shell->navigationBar()->leftView();
   ASSERT_TRUE(item);

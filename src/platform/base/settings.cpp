@@ -24,6 +24,7 @@ enum class Kind {
   Port,          // 1..65535
   Secret,        // any text without control characters; never shown
   Positive,      // a number above zero
+  Scale,         // a number from kMinScale to kMaxScale
   ByteCount,     // a whole number above zero
   Switch,        // on/off, true/false, 1/0
 };
@@ -32,19 +33,23 @@ struct KeySpec {
   const char* key;
   const char* defaultValue;
   Kind kind;
+  const char* meaning;  // for the usage text
 };
 
 constexpr KeySpec kKeys[] = {
-    {Settings::kFreightServiceHost, "127.0.0.1", Kind::Host},
-    {Settings::kFreightServiceJsonPort, "18080", Kind::Port},
-    {Settings::kFreightServicePagePort, "18081", Kind::Port},
-    {Settings::kFreightPortalHost, "127.0.0.1:18082", Kind::HostWithPort},
-    {Settings::kPriceQueryHost, "127.0.0.1:18083", Kind::HostWithPort},
-    {Settings::kFormAccessCode, "VKfh726", Kind::Secret},
-    {Settings::kScaleFactor, "1", Kind::Positive},
-    {Settings::kHttpTimeoutSeconds, "30", Kind::Positive},
-    {Settings::kHttpMaxBodyBytes, "8388608", Kind::ByteCount},
-    {Settings::kAnimations, "on", Kind::Switch},
+    {Settings::kFreightServiceHost, "127.0.0.1", Kind::Host, "the freight service's host"},
+    {Settings::kFreightServiceJsonPort, "18080", Kind::Port,
+     "its port for the JSON tracking answers (8080 in deployment)"},
+    {Settings::kFreightServicePagePort, "18081", Kind::Port, "its port for the pages and the form (80 in deployment)"},
+    {Settings::kFreightPortalHost, "127.0.0.1:18082", Kind::HostWithPort, "the freight portal"},
+    {Settings::kPriceQueryHost, "127.0.0.1:18083", Kind::HostWithPort, "the price-query site"},
+    {Settings::kFormAccessCode, "VKfh726", Kind::Secret, "the access code the shipping-request form sends (a secret)"},
+    {Settings::kScaleFactor, "1", Kind::Scale, "device pixels per point of the 375 x 667-point window"},
+    {Settings::kHttpTimeoutSeconds, "30", Kind::Positive,
+     "seconds after which a request ends as a transport failure"},
+    {Settings::kHttpMaxBodyBytes, "8388608", Kind::ByteCount,
+     "bytes of an answer body above which it ends as a transport failure"},
+    {Settings::kAnimations, "on", Kind::Switch, "whether views animate their changes"},
 };
 
 const KeySpec* specFor(const std::string& key) {
@@ -79,6 +84,16 @@ std::optional<double> parsePositive(const std::string& s) {
   return d;
 }
 
+// A window of 375 x 667 points stays on a screen and in memory.
+constexpr double kMinScale = 0.5;
+constexpr double kMaxScale = 4;
+
+std::optional<double> parseScale(const std::string& s) {
+  const auto d = parsePositive(s);
+  if (!d || *d < kMinScale || *d > kMaxScale) return std::nullopt;
+  return d;
+}
+
 std::optional<bool> parseSwitch(const std::string& s) {
   std::string lower = s;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -106,6 +121,21 @@ bool isHostWithPort(const std::string& s) {
   return isHost(s.substr(0, colon)) && parsePort(s.substr(colon + 1)).has_value();
 }
 
+// What a value of the kind must be, for messages and the usage text.
+const char* expected(Kind kind) {
+  switch (kind) {
+    case Kind::Host: return "a host name or address";
+    case Kind::HostWithPort: return "a host name or address with an optional :port";
+    case Kind::Port: return "a port from 1 to 65535";
+    case Kind::Secret: return "a text without control characters";
+    case Kind::Positive: return "a number above zero";
+    case Kind::Scale: return "a number from 0.5 to 4";
+    case Kind::ByteCount: return "a whole number above zero";
+    case Kind::Switch: return "on or off";
+  }
+  return "";
+}
+
 bool isValid(Kind kind, const std::string& v) {
   switch (kind) {
     case Kind::Host:
@@ -118,6 +148,8 @@ bool isValid(Kind kind, const std::string& v) {
       return !v.empty() && std::none_of(v.begin(), v.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
     case Kind::Positive:
       return parsePositive(v).has_value();
+    case Kind::Scale:
+      return parseScale(v).has_value();
     case Kind::ByteCount: {
       const auto n = parseWhole(v);
       return n && *n > 0;
@@ -131,14 +163,15 @@ bool isValid(Kind kind, const std::string& v) {
 // "'value'" for messages, or nothing for a secret key: a secret never reaches
 // the console or an error message.
 std::string shownValue(const KeySpec& spec, const std::string& value) {
-  return spec.kind == Kind::Secret ? std::string() : ": '" + value + "'";
+  return spec.kind == Kind::Secret ? std::string() : ": '" + text::escapeControls(value) + "'";
 }
 
 // Reads <config directory>/settings.ini into `values`. Problems are console
 // lines; a value that is not valid keeps what was there before.
 void readSettingsFile(std::map<std::string, std::string>& values) {
-  const std::string path = paths::configDirectory() + "/settings.ini";
-  const QString qpath = QString::fromStdString(path);
+  const std::string rawPath = paths::configDirectory() + "/settings.ini";
+  const QString qpath = QString::fromStdString(rawPath);
+  const std::string path = text::escapeControls(rawPath);
   const QFileInfo info(qpath);
   if (!info.exists()) return;
   QFile file(qpath);
@@ -164,7 +197,7 @@ void readSettingsFile(std::map<std::string, std::string>& values) {
     const std::string at = where + std::to_string(lineNumber);
     if (line[0] == '[') {
       inOurSection = line == "[General]";
-      if (!inOurSection) console(at + ": only the [General] section is read; the lines under " + line + " are ignored");
+      if (!inOurSection) console(at + ": only the [General] section is read; the lines under " + text::escapeControls(line) + " are ignored");
       continue;
     }
     if (!inOurSection) continue;
@@ -177,11 +210,11 @@ void readSettingsFile(std::map<std::string, std::string>& values) {
     const std::string value = text::trim(line.substr(equals + 1));
     const KeySpec* spec = specFor(key);
     if (!spec) {
-      console(at + ": unknown key " + key + ", ignored");
+      console(at + ": unknown key " + text::escapeControls(key) + ", ignored");
       continue;
     }
     if (!isValid(spec->kind, value)) {
-      console(at + ": invalid value for " + key + shownValue(*spec, value) + "; using " +
+      console(at + ": invalid value for " + key + shownValue(*spec, value) + " (" + expected(spec->kind) + "); using " +
               (spec->kind == Kind::Secret ? std::string("the default") : std::string(spec->defaultValue)));
       continue;
     }
@@ -193,14 +226,18 @@ void readSettingsFile(std::map<std::string, std::string>& values) {
 Settings::LoadResult applyArguments(const std::vector<std::string>& arguments,
                                     std::map<std::string, std::string>& values) {
   for (const std::string& argument : arguments) {
-    if (argument.rfind("--", 0) != 0) continue;  // not ours: the program name, Qt's own -options
+    if (argument.rfind("--", 0) != 0) {
+      return {false, "not an option of the form --Key=Value: '" + text::escapeControls(argument) + "'"};
+    }
     const auto equals = argument.find('=');
     const std::string key = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     const KeySpec* spec = specFor(key);
-    if (!spec) return {false, "unknown option --" + key};
+    if (!spec) return {false, "unknown option --" + text::escapeControls(key)};
     if (equals == std::string::npos) return {false, "option --" + key + " needs a value: --" + key + "=VALUE"};
     const std::string value = argument.substr(equals + 1);
-    if (!isValid(spec->kind, value)) return {false, "invalid value for option --" + key + shownValue(*spec, value)};
+    if (!isValid(spec->kind, value)) {
+      return {false, "invalid value for option --" + key + shownValue(*spec, value) + " (" + expected(spec->kind) + ")"};
+    }
     values[key] = value;
   }
   return {};
@@ -218,11 +255,31 @@ Settings& Settings::shared() {
 }
 
 Settings::LoadResult Settings::load(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--help") return {true, {}, Request::Help};
+  }
+  for (const std::string& argument : arguments) {
+    if (argument == "--version") return {true, {}, Request::Version};
+  }
   std::map<std::string, std::string> values = Settings().values_;
   readSettingsFile(values);
   LoadResult result = applyArguments(arguments, values);
   if (result.ok) shared().values_ = std::move(values);
   return result;
+}
+
+std::string Settings::usage(const std::string& program) {
+  std::string out = "Usage: " + program + " [--Key=Value ...]\n" +
+                    "       " + program + " --help | --version\n\n"
+                    "Settings, in this order of precedence: the command line, then\n" +
+                    text::escapeControls(paths::configDirectory()) + "/settings.ini (lines Key=Value), then the defaults.\n\n";
+  for (const KeySpec& spec : kKeys) {
+    out += "  --" + std::string(spec.key) + "=VALUE\n      " + spec.meaning + "; " + expected(spec.kind) + ".\n      " +
+           (spec.kind == Kind::Secret ? std::string("Default: built in, not shown.") : "Default: " + std::string(spec.defaultValue)) +
+           "\n";
+  }
+  out += "\n  --help     prints this text\n  --version  prints the version\n";
+  return out;
 }
 
 void Settings::resetToDefaults() { shared().values_ = Settings().values_; }
@@ -255,7 +312,7 @@ T typed(const Settings& s, const char* key, Parse parse) {
 
 int Settings::freightServiceJsonPort() const { return typed<int>(*this, kFreightServiceJsonPort, parsePort); }
 int Settings::freightServicePagePort() const { return typed<int>(*this, kFreightServicePagePort, parsePort); }
-double Settings::scaleFactor() const { return typed<double>(*this, kScaleFactor, parsePositive); }
+double Settings::scaleFactor() const { return typed<double>(*this, kScaleFactor, parseScale); }
 double Settings::httpTimeoutSeconds() const { return typed<double>(*this, kHttpTimeoutSeconds, parsePositive); }
 long long Settings::httpMaxBodyBytes() const { return typed<long long>(*this, kHttpMaxBodyBytes, parseWhole); }
 bool Settings::animationsEnabled() const { return typed<bool>(*this, kAnimations, parseSwitch); }

@@ -27,16 +27,24 @@ class Settings {
   // The settings in effect for this process.
   static Settings& shared();
 
-  // Reads the settings file and the command line into shared(). Options that
-  // are not --Key=Value of a known key are errors: the message says which,
-  // and the caller exits with status 2. An unreadable settings file writes
-  // one console line and leaves the defaults. Arguments that Qt itself takes
-  // (-platform, -style, ...) are not ours and are left alone.
+  // Reads the settings file and the command line (the arguments after the
+  // program name) into shared(). Every argument must be --Key=Value of a
+  // known key with a valid value; anything else is an error whose message
+  // says which, and the caller exits with status 2. An unreadable settings
+  // file writes one console line and leaves the defaults. --help or
+  // --version anywhere asks for the usage or the version instead, and
+  // nothing is read.
+  enum class Request { Run, Help, Version };
   struct LoadResult {
     bool ok = true;
     std::string error;
+    Request request = Request::Run;
   };
   static LoadResult load(const std::vector<std::string>& arguments);
+
+  // The usage text for --help: every key with its meaning, what it accepts
+  // and its default (a secret's default is not shown).
+  static std::string usage(const std::string& program);
 
   // Back to the built-in defaults (tests).
   static void resetToDefaults();

@@ -107,4 +107,31 @@ std::string percentEncodePathSegment(const std::string& s) {
   return out;
 }
 
+std::string escapeControls(const std::string& s) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto hex = [&](const char* prefix, unsigned value) {
+    return std::string(prefix) + kHex[(value >> 4) & 0x0F] + kHex[value & 0x0F];
+  };
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const Decoded d = decodeAt(s, i);
+    if (d.codePoint == '\t') {
+      out += "\\t";
+    } else if (d.codePoint == '\n') {
+      out += "\\n";
+    } else if (d.codePoint == '\r') {
+      out += "\\r";
+    } else if (d.codePoint == kNoCharacter || d.codePoint < 0x20 || d.codePoint == 0x7F) {
+      out += hex("\\x", static_cast<unsigned char>(s[i]));
+    } else if (d.codePoint >= 0x80 && d.codePoint <= 0x9F) {
+      out += hex("\\u00", d.codePoint);
+    } else {
+      out.append(s, i, d.length);
+    }
+    i += d.length;
+  }
+  return out;
+}
+
 }  // namespace base::text

@@ -23,4 +23,10 @@ std::size_t graphemeCount(const std::string& s);
 // and space are all encoded.
 std::string percentEncodePathSegment(const std::string& s);
 
+// `s` made safe to write to a terminal: tab, line feed and carriage return
+// become \t, \n and \r; the other control characters (C0, DEL, C1) and
+// bytes that are not UTF-8 become \xNN (\u00NN for a C1 character). Other
+// text, Chinese included, stays as it is.
+std::string escapeControls(const std::string& s);
+
 }  // namespace base::text

@@ -71,8 +71,16 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
   std::vector<std::string> args(argv + 1, argv + argc);
   auto loaded = base::Settings::load(args);
   if (!loaded.ok) {
-    std::fprintf(stderr, "velmokarvo: %s\n", loaded.error.c_str());
+    std::fprintf(stderr, "velmokarvo: %s\nvelmokarvo --help lists the settings.\n", loaded.error.c_str());
     return 2;
+  }
+  if (loaded.request == base::Settings::Request::Help) {
+    std::fputs(base::Settings::usage("velmokarvo").c_str(), stdout);
+    return 0;
+  }
+  if (loaded.request == base::Settings::Request::Version) {
+    std::fputs("velmokarvo " VELMO_VERSION "\n", stdout);
+    return 0;
   }
   const auto& settings = base::Settings::shared();
   double scale = settings.scaleFactor();

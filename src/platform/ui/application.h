@@ -29,7 +29,8 @@ class ApplicationDelegate {
 };
 
 // Reads the settings from the command line and the settings file (a bad
-// option: a message and status 2), starts the application with the delegate
+// option: a message and status 2; --help and --version print the usage or
+// the version and return 0), starts the application with the delegate
 // that `makeDelegate` gives, shows the main storyboard's initial screen in
 // the window and runs until the app ends. Returns 0 after a normal end.
 int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<ApplicationDelegate>()>& makeDelegate);

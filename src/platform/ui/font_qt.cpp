@@ -7,8 +7,11 @@
 
 namespace ui::qt {
 
+// The CJK sans font first; what it lacks (emoji, pictographs) comes from the
+// colour emoji font before fontconfig's general fallback.
 QFont font(const Font& f) {
-  QFont q(QStringLiteral("WenQuanYi Micro Hei"));
+  QFont q;
+  q.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Color Emoji")});
   q.setStyleHint(QFont::SansSerif);
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pointSize))));
   q.setBold(f.bold);

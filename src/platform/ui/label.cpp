@@ -1,17 +1,99 @@
 #include "platform/ui/label.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
 
 #include "platform/ui/qt_bridge.h"
 
 namespace ui {
 
 namespace {
+
+QLabel* labelOf(const View* v) { return static_cast<QLabel*>(v->qwidget()); }
+
+QString withoutTrailingSpace(QString s) {
+  while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+  return s;
+}
+
+// Lays `text` out in a box of `width` x `height`: each paragraph wraps at
+// the width (unless only one line is allowed), at most `maxLines` lines
+// (0: no limit) and only whole lines that fit the height are kept, at least
+// one. When text is left out, a tail-truncating last line ends in "…".
+QStringList layOut(const QString& text, const QFont& font, double width, double height, int maxLines,
+                   LineBreakMode mode) {
+  const QFontMetricsF metrics(font);
+  const double lineHeight = metrics.lineSpacing();
+  int limit = std::max(1, static_cast<int>(std::floor((height + 0.5) / lineHeight)));
+  if (maxLines > 0) limit = std::min(limit, maxLines);
+
+  QStringList lines;
+  QString rest;  // the text from the last kept line on, once the limit is reached
+  bool overflow = false;
+  const QStringList paragraphs = text.split(QLatin1Char('\n'));
+  for (qsizetype p = 0; p < paragraphs.size() && !overflow; ++p) {
+    const QString& paragraph = paragraphs[p];
+    if (maxLines == 1) {
+      lines << paragraph;
+      rest = paragraph;
+      overflow = p + 1 < paragraphs.size() || metrics.horizontalAdvance(paragraph) > width;
+      break;
+    }
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(mode == LineBreakMode::CharWrapping ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      if (lines.size() == limit) {
+        overflow = true;
+        break;
+      }
+      lines << withoutTrailingSpace(paragraph.mid(line.textStart(), line.textLength()));
+      rest = paragraph.mid(line.textStart());
+    }
+    layout.endLayout();
+    if (!overflow && lines.size() == limit && p + 1 < paragraphs.size()) overflow = true;
+  }
+  if (overflow && mode == LineBreakMode::TruncatingTail && !lines.isEmpty()) {
+    rest = withoutTrailingSpace(rest);
+    if (metrics.horizontalAdvance(rest) <= width) rest += QChar(0x2026);
+    lines.back() = metrics.elidedText(rest, Qt::ElideRight, width);
+  }
+  return lines;
+}
+
 class LabelWidget : public qt::ViewWidget<QLabel> {
  public:
-  using ViewWidget::ViewWidget;
+  explicit LabelWidget(Label* label) : ViewWidget(label), label_(label) {}
+
+ protected:
+  // The lines, centred as a block in the bounds, each aligned as the label is.
+  void paintContent(QPaintEvent*) override {
+    if (!view_) return;
+    const QStringList lines = layOut(text(), font(), width(), height(), label_->numberOfLines(), label_->lineBreakMode());
+    const double lineHeight = QFontMetricsF(font()).lineSpacing();
+    double top = (height() - lineHeight * lines.size()) / 2;
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    for (const QString& line : lines) {
+      painter.drawText(QRectF(0, top, width(), lineHeight), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line);
+      top += lineHeight;
+    }
+  }
+
+ private:
+  Label* label_;
 };
-QLabel* labelOf(const View* v) { return static_cast<QLabel*>(v->qwidget()); }
+
 }  // namespace
 
 Label::Label(Rect frame) : View(new LabelWidget(this), frame) {
@@ -52,6 +134,14 @@ void Label::setLineBreakMode(LineBreakMode mode) {
   apply();
 }
 
+std::vector<std::string> Label::shownLines() const {
+  const QLabel* l = labelOf(this);
+  std::vector<std::string> out;
+  for (const QString& line : layOut(l->text(), l->font(), l->width(), l->height(), lines_, lineBreak_))
+    out.push_back(qt::str(line));
+  return out;
+}
+
 void Label::apply() {
   QLabel* l = labelOf(this);
   l->setFont(qt::font(font_));
@@ -63,6 +153,7 @@ void Label::apply() {
                                                          : Qt::AlignLeft;
   l->setAlignment(h | Qt::AlignVCenter);
   l->setWordWrap(lines_ != 1);
+  l->update();
 }
 
 }  // namespace ui

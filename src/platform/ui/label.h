@@ -1,6 +1,10 @@
 #pragma once
-// A read-only text.
+// A read-only text. It draws only inside its bounds: the text wraps (when
+// more than one line is allowed), the lines that do not fit the height or
+// the line limit are dropped, and the last line shown ends in an ellipsis
+// when text was left out (the default line break mode).
 #include <string>
+#include <vector>
 
 #include "platform/ui/font.h"
 #include "platform/ui/view.h"
@@ -29,6 +33,9 @@ class Label : public View {
   void setNumberOfLines(int lines);
   LineBreakMode lineBreakMode() const { return lineBreak_; }
   void setLineBreakMode(LineBreakMode mode);
+
+  // The lines as the label draws them in its current bounds.
+  std::vector<std::string> shownLines() const;
 
  private:
   void apply();

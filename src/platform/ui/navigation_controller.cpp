@@ -122,11 +122,13 @@ void NavigationController::showTop(const ViewControllerPtr& from, bool forward, 
     Rect content = contentFrame();
     auto fv = from->isViewLoaded() ? from->view() : nullptr;
     auto tv = to->view();
+    ++transitions_;
     View::animate(kTransitionDuration, [&] {
       tv->setFrame(content);
       if (fv) fv->setFrame(Rect(forward ? -content.width() * 0.3 : content.width(), 0, content.width(), content.height()));
-    }, [finish, fv, content](bool done) {
+    }, [finish, fv, content, self = std::weak_ptr<NavigationController>(shared(this))](bool done) {
       if (fv) fv->setFrame(content);
+      if (auto nav = self.lock()) --nav->transitions_;
       finish(done);
     });
   } else {
@@ -135,7 +137,7 @@ void NavigationController::showTop(const ViewControllerPtr& from, bool forward, 
 }
 
 void NavigationController::pushViewController(const ViewControllerPtr& controller, bool animated) {
-  if (!controller) return;
+  if (!controller || isTransitioning()) return;
   auto from = topViewController();
   stack_.push_back(controller);
   controller->setParent(shared(this));
@@ -143,7 +145,7 @@ void NavigationController::pushViewController(const ViewControllerPtr& controlle
 }
 
 ViewControllerPtr NavigationController::popViewController(bool animated) {
-  if (stack_.size() < 2) return nullptr;
+  if (stack_.size() < 2 || isTransitioning()) return nullptr;
   auto from = stack_.back();
   stack_.pop_back();
   showTop(from, false, animated);

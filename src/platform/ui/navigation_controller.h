@@ -17,8 +17,11 @@ class NavigationController : public ViewController {
 
   const std::vector<ViewControllerPtr>& viewControllers() const { return stack_; }
   ViewControllerPtr topViewController() const { return stack_.empty() ? nullptr : stack_.back(); }
+  // While an animated push or pop runs, another push or pop is ignored (a
+  // double tap opens one screen); pop then answers null.
   void pushViewController(const ViewControllerPtr& controller, bool animated);
   ViewControllerPtr popViewController(bool animated);
+  bool isTransitioning() const { return transitions_ > 0; }
   // Replaces the whole stack; the last screen is shown.
   void setViewControllers(const std::vector<ViewControllerPtr>& controllers, bool animated);
 
@@ -38,6 +41,9 @@ class NavigationController : public ViewController {
   std::vector<ViewControllerPtr> stack_;
   std::shared_ptr<NavigationBar> bar_;
   bool appeared_ = false;
+  // Animated transitions under way (a replacement of the stack can start one
+  // while another runs).
+  int transitions_ = 0;
 };
 
 using NavigationControllerPtr = std::shared_ptr<NavigationController>;

@@ -1,11 +1,16 @@
 #include "platform/ui/side_menu.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/drag_router.h"
 #include "platform/ui/gesture_recognizer.h"
+#include "platform/ui/qt_bridge.h"
 #include "platform/ui/side_menu_navigation_controller.h"
 #include "platform/ui/window.h"
 
@@ -13,14 +18,109 @@ namespace ui {
 
 namespace {
 
-Color backgroundFor(BlurEffectStyle style) {
+// The tint laid over the blurred picture of what lies behind the menu.
+Color tintFor(BlurEffectStyle style) {
   switch (style) {
-    case BlurEffectStyle::ExtraLight: return Color::rgba(0.99, 0.99, 0.99, 0.97);
-    case BlurEffectStyle::Dark: return Color::rgba(0.11, 0.11, 0.11, 0.95);
+    case BlurEffectStyle::ExtraLight: return Color::rgba(0.98, 0.98, 0.98, 0.86);
+    case BlurEffectStyle::Dark: return Color::rgba(0.11, 0.11, 0.11, 0.8);
     case BlurEffectStyle::Light: break;
   }
-  return Color::rgba(0.96, 0.96, 0.97, 0.97);
+  return Color::rgba(0.97, 0.97, 0.97, 0.78);
 }
+
+// One pass of a box blur of `radius` pixels along the rows (or the columns)
+// of a premultiplied ARGB image.
+void boxBlur(QImage& image, int radius, bool alongRows) {
+  const int length = alongRows ? image.width() : image.height();
+  const int count = alongRows ? image.height() : image.width();
+  std::vector<QRgb> line(static_cast<std::size_t>(length));
+  for (int n = 0; n < count; ++n) {
+    auto pixel = [&](int i) -> QRgb& {
+      return reinterpret_cast<QRgb*>(image.scanLine(alongRows ? n : i))[alongRows ? i : n];
+    };
+    for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = pixel(i);
+    int sum[4] = {0, 0, 0, 0};
+    auto add = [&](int i, int sign) {
+      const QRgb c = line[static_cast<std::size_t>(std::clamp(i, 0, length - 1))];
+      sum[0] += sign * qAlpha(c), sum[1] += sign * qRed(c), sum[2] += sign * qGreen(c), sum[3] += sign * qBlue(c);
+    };
+    for (int i = -radius; i <= radius; ++i) add(i, 1);
+    const int window = 2 * radius + 1;
+    for (int i = 0; i < length; ++i) {
+      pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
+      add(i + radius + 1, 1);
+      add(i - radius, -1);
+    }
+  }
+}
+
+// A frosted copy of `picture`: made small, blurred three times each way
+// (close to a Gaussian) and made large again, smoothly.
+QImage frost(const QImage& picture) {
+  constexpr int kShrink = 4;
+  QImage small = picture.scaled(std::max(1, picture.width() / kShrink), std::max(1, picture.height() / kShrink),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int pass = 0; pass < 3; ++pass) {
+    boxBlur(small, 2, true);
+    boxBlur(small, 2, false);
+  }
+  return small.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The menu's background: what lies behind it in the source view (the
+// superview's background and the sibling views below the menu), blurred,
+// under the style's tint. The picture is taken again whenever the menu
+// paints, and a few times a second while it shows, so it follows the page.
+class FrostedWidget : public qt::ViewWidget<QWidget> {
+ public:
+  FrostedWidget(View* view, BlurEffectStyle style) : ViewWidget(view), tint_(qt::color(tintFor(style))) {
+    refresh_.setInterval(300);
+    QObject::connect(&refresh_, &QTimer::timeout, this, [this] { update(); });
+  }
+
+ protected:
+  void showEvent(QShowEvent*) override { refresh_.start(); }
+  void hideEvent(QHideEvent*) override { refresh_.stop(); }
+
+  void paintContent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QImage behind = pictureBehind();
+    if (!behind.isNull()) painter.drawImage(rect(), frost(behind));
+    painter.fillRect(rect(), tint_);
+  }
+
+ private:
+  QImage pictureBehind() const {
+    QWidget* parent = parentWidget();
+    if (!parent || width() <= 0 || height() <= 0) return {};
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    View* parentView = View::fromWidget(parent);
+    picture.fill(parentView && !parentView->backgroundColor().isClear() ? qt::color(parentView->backgroundColor())
+                                                                        : QColor(Qt::white));
+    QPainter painter(&picture);
+    const QRect area = geometry();
+    for (QObject* child : parent->children()) {
+      if (child == this) break;  // the ones after it lie over the menu
+      auto* sibling = qobject_cast<QWidget*>(child);
+      if (!sibling || sibling->isHidden() || !sibling->geometry().intersects(area)) continue;
+      const QRect part = area.intersected(sibling->geometry());
+      sibling->render(&painter, part.topLeft() - area.topLeft(), QRegion(part.translated(-sibling->pos())),
+                      QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    }
+    return picture;
+  }
+
+  QColor tint_;
+  QTimer refresh_;
+};
+
+class FrostedView : public View {
+ public:
+  FrostedView(Rect frame, BlurEffectStyle style) : View(new FrostedWidget(this, style), frame) {}
+};
 
 }  // namespace
 
@@ -82,8 +182,7 @@ std::shared_ptr<SideMenu> SideMenu::create(const std::shared_ptr<View>& sourceVi
   }));
   sourceView->addSubview(menu->catcher_);
 
-  menu->container_ = std::make_shared<View>(menu->frameFor(0));
-  menu->container_->setBackgroundColor(backgroundFor(blurStyle));
+  menu->container_ = std::make_shared<FrostedView>(menu->frameFor(0), blurStyle);
   menu->container_->setHidden(true);
   if (menuViewController) {
     auto content = menuViewController->view();

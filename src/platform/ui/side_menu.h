@@ -15,8 +15,9 @@ namespace ui {
 class SideMenuNavigationController;
 
 enum class SideMenuPosition { Left, Right };
-// The look of the menu's background, numbered as the phone's blur styles;
-// a translucent colour stands for the blur.
+// The look of the menu's background, numbered as the phone's blur styles:
+// what lies behind the menu shows through blurred, under a light, lighter or
+// dark tint.
 enum class BlurEffectStyle { ExtraLight = 0, Light = 1, Dark = 2 };
 
 class SideMenu : public Object {

@@ -28,6 +28,15 @@ double msSinceProcessStart() {
   return (nowNs - std::atof(t0)) / 1e6;
 }
 
+// Shows the time on the status bar's clock and sets `tick` to go off just
+// after the next minute begins, to do so again.
+void showTimeUntilTheNextMinute(Label* clock, QTimer* tick) {
+  const QTime now = QTime::currentTime();
+  clock->setText(now.toString(QStringLiteral("HH:mm")).toStdString());
+  constexpr int kMinute = 60 * 1000;
+  tick->start(kMinute - now.msecsSinceStartOfDay() % kMinute + 20);
+}
+
 class WindowWidget : public qt::ViewWidget<QWidget> {
  public:
   explicit WindowWidget(Window* w) : ViewWidget(w), window_(w) {}
@@ -64,11 +73,17 @@ Window::Window(Rect frame) : View(new WindowWidget(this), frame) {
 void Window::buildStatusBar() {
   if (statusBar_) return;
   Rect frame = this->frame();
-  // The phone's status bar: a thin strip with the time.
+  // The phone's status bar: a thin strip with the time, kept current.
   auto bar = std::make_shared<View>(Rect(0, 0, frame.width(), 20));
   bar->setBackgroundColor(Color::rgba(0.97, 0.97, 0.97, 1));
   auto clock = std::make_shared<Label>(Rect(0, 0, frame.width(), 20));
-  clock->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")).toStdString());
+  auto* tick = new QTimer(clock->qwidget());
+  tick->setObjectName(QStringLiteral("statusBarClock"));
+  tick->setSingleShot(true);
+  tick->setTimerType(Qt::PreciseTimer);  // on the minute, not up to 5% later
+  Label* shown = clock.get();
+  QObject::connect(tick, &QTimer::timeout, [shown, tick] { showTimeUntilTheNextMinute(shown, tick); });
+  showTimeUntilTheNextMinute(shown, tick);
   clock->setFont(Font::boldSystemFont(12));
   clock->setTextAlignment(TextAlignment::Center);
   bar->addSubview(clock);

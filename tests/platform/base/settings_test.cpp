@@ -22,7 +22,7 @@ class BaseSettings : public testing::Test {
 };
 
 TEST_F(BaseSettings, BuiltInDefaultsPointAtTheLocalStandIn) {
-  ASSERT_TRUE(Settings::load({"velmokarvo"}).ok);
+  ASSERT_TRUE(Settings::load({}).ok);
   const Settings& s = Settings::shared();
   EXPECT_EQ(s.freightServiceJsonBase(), "http://127.0.0.1:18080");
   EXPECT_EQ(s.freightServicePageBase(), "http://127.0.0.1:18081");
@@ -46,8 +46,7 @@ TEST_F(BaseSettings, CommandLineBeatsTheFileWhichBeatsTheDefaults) {
       "; the JSON port of the deployment\r\n"
       "FreightServiceJsonPort=8080\r\n"
       "FormAccessCode=FromFile1\r\n");
-  const auto result = Settings::load({"velmokarvo", "-platform", "offscreen", "-style", "fusion", "-reverse",
-                                      "--FreightServiceHost=cli.example.cn", "--Animations=off"});
+  const auto result = Settings::load({"--FreightServiceHost=cli.example.cn", "--Animations=off"});
   ASSERT_TRUE(result.ok) << result.error;
   const Settings& s = Settings::shared();
   EXPECT_EQ(s.freightServiceHost(), "cli.example.cn");  // command line over file
@@ -91,17 +90,104 @@ TEST_F(BaseSettings, BadCommandLineOptionsAreErrorsNamingTheOption) {
       {"--FreightPortalHost=evil.example/path?", "--FreightPortalHost"},
       {"--PriceQueryHost=host:", "--PriceQueryHost"},
       {"--ScaleFactor=-1", "--ScaleFactor"},
+      {"--ScaleFactor=1000", "0.5 to 4"},
+      {"--ScaleFactor=1e308", "--ScaleFactor"},
+      {"--ScaleFactor=0.01", "--ScaleFactor"},
+      {"--ScaleFactor=4.01", "--ScaleFactor"},
+      {"-h", "'-h'"},
+      {"velmokarvo", "'velmokarvo'"},
+      {"-platform", "--Key=Value"},
+      {"", "--Key=Value"},
       {"--HttpTimeoutSeconds=nan", "--HttpTimeoutSeconds"},
       {"--HttpMaxBodyBytes=0", "--HttpMaxBodyBytes"},
       {"--Animations=maybe", "--Animations"},
       {"--FormAccessCode=", "--FormAccessCode"},
   };
   for (const auto& [argument, named] : cases) {
-    const auto result = Settings::load({"velmokarvo", "--ScaleFactor=2", argument});
+    const auto result = Settings::load({"--ScaleFactor=2", argument});
     EXPECT_FALSE(result.ok) << argument;
     EXPECT_NE(result.error.find(named), std::string::npos) << result.error;
     EXPECT_EQ(Settings::shared().scaleFactor(), 1.0) << "nothing applied after an error: " << argument;
   }
+}
+
+TEST_F(BaseSettings, TheScaleFactorTakesHalfToFourAndTheFileFallsBackToTheDefault) {
+  for (const std::string& edge : {"0.5", "4", "4.0"}) {
+    ASSERT_TRUE(Settings::load({"--ScaleFactor=" + edge}).ok) << edge;
+    EXPECT_EQ(Settings::shared().scaleFactor(), std::stod(edge));
+  }
+  for (const std::string& bad : {"1000", "1e308", "0.01", "0.49", "4.5"}) {
+    console_.clear();
+    writeSettingsFile("ScaleFactor=" + bad + "\n");
+    ASSERT_TRUE(Settings::load({}).ok) << bad;
+    EXPECT_EQ(Settings::shared().scaleFactor(), 1.0) << bad;
+    ASSERT_EQ(console_.lines().size(), 1u) << bad;
+    EXPECT_NE(console_.lines()[0].find("'" + bad + "'"), std::string::npos) << console_.lines()[0];
+    EXPECT_NE(console_.lines()[0].find("using 1"), std::string::npos) << console_.lines()[0];
+  }
+  Settings::shared().set(Settings::kScaleFactor, "1000");
+  EXPECT_EQ(Settings::shared().scaleFactor(), 1.0) << "a value set from code is held to the range too";
+}
+
+TEST_F(BaseSettings, HelpAndVersionAreRequestsThatReadNothing) {
+  writeSettingsFile("Colour=blue\n");
+  const std::pair<std::vector<std::string>, Settings::Request> cases[] = {
+      {{"--help"}, Settings::Request::Help},
+      {{"--ScaleFactor=2", "--version"}, Settings::Request::Version},
+      {{"--version", "bare", "--help"}, Settings::Request::Help},
+      {{"--ScaleFactor=2"}, Settings::Request::Run},
+  };
+  for (const auto& [arguments, request] : cases) {
+    const auto result = Settings::load(arguments);
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.request, request) << arguments.back();
+  }
+  EXPECT_EQ(console_.lines().size(), 1u) << "only the run read the file";
+}
+
+TEST_F(BaseSettings, TheUsageNamesEveryKeyWithItsMeaningAndDefaultButHidesTheSecret) {
+  const std::string usage = Settings::usage("velmokarvo");
+  const std::pair<std::string, std::string> shown[] = {
+      {"FreightServiceHost", "127.0.0.1"},   {"FreightServiceJsonPort", "18080"},
+      {"FreightServicePagePort", "18081"},   {"FreightPortalHost", "127.0.0.1:18082"},
+      {"PriceQueryHost", "127.0.0.1:18083"}, {"FormAccessCode", "built in, not shown."},
+      {"ScaleFactor", "1"},                  {"HttpTimeoutSeconds", "30"},
+      {"HttpMaxBodyBytes", "8388608"},       {"Animations", "on"},
+  };
+  for (const auto& [key, defaultValue] : shown) {
+    const auto at = usage.find("--" + key + "=VALUE\n");
+    ASSERT_NE(at, std::string::npos) << key;
+    const auto end = usage.find("--", at + 2);
+    const std::string entry = usage.substr(at, end - at);
+    EXPECT_NE(entry.find("Default: " + defaultValue + "\n"), std::string::npos) << entry;
+    EXPECT_GT(entry.size(), key.size() + 40) << "a meaning is given: " << entry;
+  }
+  EXPECT_NE(usage.find("0.5 to 4"), std::string::npos);
+  EXPECT_EQ(usage.find("VKfh726"), std::string::npos);
+}
+
+TEST_F(BaseSettings, QuotedLinesAndValuesReachTheConsoleWithTheirControlCharactersEscaped) {
+  writeSettingsFile(
+      "[\x1b]2;pwned\x07]\n"
+      "[General]\n"
+      "Col\x1b[31mour=blue\n"
+      "FreightServiceHost=\x1b[2Jhost\n"
+      "ScaleFactor=2\xc2\x9b" "1m\n");
+  ASSERT_TRUE(Settings::load({}).ok);
+  std::vector<std::string> messages = console_.lines();
+  ASSERT_EQ(messages.size(), 4u);
+  const auto bad = Settings::load({"--FreightPortalHost=a\x1b[8m"});
+  EXPECT_FALSE(bad.ok);
+  messages.push_back(bad.error);
+  for (const std::string& message : messages) {
+    for (const char c : message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << message;
+    EXPECT_EQ(message.find("\xc2\x9b"), std::string::npos) << message;
+  }
+  EXPECT_NE(messages[0].find("[\\x1B]2;pwned\\x07]"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[1].find("Col\\x1B[31mour"), std::string::npos) << messages[1];
+  EXPECT_NE(messages[2].find("'\\x1B[2Jhost'"), std::string::npos) << messages[2];
+  EXPECT_NE(messages[3].find("'2\\u009B1m'"), std::string::npos) << messages[3];
+  EXPECT_NE(messages[4].find("'a\\x1B[8m'"), std::string::npos) << messages[4];
 }
 
 TEST_F(BaseSettings, TheAccessCodeNeverReachesTheConsoleOrAnError) {

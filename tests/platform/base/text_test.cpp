@@ -71,4 +71,19 @@ TEST(BaseTextPercentEncoding, EncodesEverythingOutsideTheUnreservedSet) {
   for (const auto& [input, encoded] : cases) EXPECT_EQ(base::text::percentEncodePathSegment(input), encoded) << input;
 }
 
+TEST(BaseTextEscaping, ControlCharactersAndBytesThatAreNotUtf8AreWrittenOut) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain 货票 text", "plain 货票 text"},
+      {"\x1b[31mred", "\\x1B[31mred"},
+      {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {std::string("nul\0end", 7), "nul\\x00end"},
+      {"bell\x07 del\x7f", "bell\\x07 del\\x7F"},
+      {"csi\xc2\x9b" "2J", "csi\\u009B2J"},  // a C1 control as UTF-8
+      {"lone\x9b byte", "lone\\x9B byte"},
+      {"cut\xe8\xb4", "cut\\xE8\\xB4"},
+      {"\xc2\xa0nbsp", "\xc2\xa0nbsp"},
+  };
+  for (const auto& [raw, escaped] : cases) EXPECT_EQ(base::text::escapeControls(raw), escaped) << escaped;
+}
+
 }  // namespace

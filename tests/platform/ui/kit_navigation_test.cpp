@@ -83,6 +83,31 @@ TEST_F(NavigationTest, ReplacingTheStackAndHidingTheBackButton) {
   EXPECT_FALSE(nav->navigationBar()->backButton());
 }
 
+TEST_F(NavigationTest, APushOrPopAskedForDuringATransitionIsIgnored) {
+  auto first = std::make_shared<Recorder>();
+  auto nav = std::make_shared<ui::NavigationController>(first);
+  show(nav);
+  ui::View::setAnimationsEnabled(true);
+  auto second = std::make_shared<Recorder>();
+  auto copy = std::make_shared<Recorder>();
+  nav->pushViewController(second, true);
+  nav->pushViewController(copy, true);  // the second tap of a double tap
+  EXPECT_EQ(nav->popViewController(true), nullptr);
+  EXPECT_EQ(nav->viewControllers(), (std::vector<ui::ViewControllerPtr>{first, second}));
+  EXPECT_FALSE(copy->isViewLoaded());
+  ASSERT_TRUE(waitUntil([&] { return !nav->isTransitioning(); }));
+  EXPECT_EQ(second->events, (std::vector<std::string>{"load", "willAppear", "didAppear"}));
+
+  // Once the transition is over the stack takes pushes and pops again.
+  EXPECT_EQ(nav->popViewController(true), second);
+  EXPECT_EQ(nav->popViewController(true), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return !nav->isTransitioning(); }));
+  nav->pushViewController(copy, true);
+  EXPECT_EQ(nav->topViewController(), copy);
+  ASSERT_TRUE(waitUntil([&] { return !nav->isTransitioning(); }));
+  ui::View::setAnimationsEnabled(false);
+}
+
 TEST_F(NavigationTest, AlertShownTwiceShowsEachMessageWithTwoButtons) {
   window();
   auto alert = std::make_shared<ui::AlertView>();

@@ -1,6 +1,9 @@
 // The side menu over a navigation controller: toggling, the edge drag that
 // opens it, the tap beside it that closes it, finding its container and
-// installing a screen.
+// installing a screen; the frosted background.
+#include <QImage>
+#include <QWidget>
+
 #include "platform/ui/button.h"
 #include "platform/ui/side_menu.h"
 #include "platform/ui/side_menu_navigation_controller.h"
@@ -96,6 +99,37 @@ TEST_F(SideMenuTest, SetContentClosesTheMenuAndMakesTheScreenTheOnlyOne) {
   EXPECT_EQ(shell->navigationBar()->backButton(), nullptr);
   EXPECT_TRUE(next->view()->isDescendantOf(shell->view().get()));
   EXPECT_FALSE(home->isViewLoaded() && home->view()->superview());
+}
+
+// Black and white stripes and a red block on the page: under the open menu
+// the stripes melt into an even frost while the block's colour still shows.
+TEST_F(SideMenuTest, TheMenuFrostsWhatLiesBehindIt) {
+  for (int i = 0; i < 45; ++i) {
+    auto stripe = std::make_shared<ui::View>(ui::Rect(i * 4, 300, 2, 100));
+    stripe->setBackgroundColor(ui::Color::black());
+    home->view()->addSubview(stripe);
+  }
+  auto block = std::make_shared<ui::View>(ui::Rect(0, 450, 375, 150));
+  block->setBackgroundColor(ui::Color::rgba(0.9, 0.1, 0.1, 1));
+  home->view()->addSubview(block);
+  menuScreen->view()->setBackgroundColor(ui::Color::clear());
+  menu->setWidth(180);
+  menu->toggle();
+  screenshot("side_menu_frosted");
+
+  const QImage image = shell->view()->qwidget()->grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  const double ratio = image.devicePixelRatio();
+  int lightest = 0, darkest = 255;
+  for (int x = 20; x < 160; ++x) {
+    const int grey = qGray(image.pixel(static_cast<int>(x * ratio), static_cast<int>(350 * ratio)));
+    lightest = std::max(lightest, grey);
+    darkest = std::min(darkest, grey);
+  }
+  EXPECT_LE(lightest - darkest, 3) << "the stripes show through as stripes";
+  const QRgb overBlock = image.pixel(static_cast<int>(90 * ratio), static_cast<int>(525 * ratio));
+  EXPECT_GT(qRed(overBlock) - qBlue(overBlock), 25) << "nothing of the page shows through";
+  EXPECT_GT(qGray(overBlock), 170) << "the frost is light";
 }
 
 }  // namespace
