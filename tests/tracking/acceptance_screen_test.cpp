@@ -242,6 +242,7 @@ TEST_F(AcceptanceQueryTest, ATransportFailureAfterASuccessPushesNothingAndLeaves
   query("SL2612030108", "15808712365");
   ASSERT_TRUE(waitForTrack());
   ASSERT_EQ(screen->Detail.size(), 2u);
+  screenshot("acceptance_track_second_sample");
   nav->popViewController(false);
   processEvents();
   const std::size_t lines = consoleLines().size();
