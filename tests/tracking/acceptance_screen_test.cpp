@@ -1,6 +1,5 @@
 // Acceptance tracking end to end: the checks of the two fields, the GET with
 // both numbers, the answer handler, the track list and the recent numbers.
-#include <QFontMetrics>
 #include <QLabel>
 #include <fstream>
 #include <iterator>
