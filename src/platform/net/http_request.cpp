@@ -84,6 +84,13 @@ HttpResponse responseOf(QNetworkReply& reply) {
                       reply.url().toString(QUrl::FullyEncoded).toStdString(), std::move(headers));
 }
 
+// A path segment "." or ".." (also written "%2E"): the HTTP stack resolves it
+// against the segments before it, so the request would go elsewhere.
+bool hasDotSegment(const QUrl& url) {
+  const QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
+  return segments.contains(QStringLiteral(".")) || segments.contains(QStringLiteral(".."));
+}
+
 std::string bodyText(const HttpRequest::Body& body) { return std::string(body.begin(), body.end()); }
 
 }  // namespace
@@ -112,7 +119,19 @@ std::shared_ptr<HttpRequest> HttpRequest::send(QNetworkAccessManager& manager, H
   impl.maxBodyBytes = settings.httpMaxBodyBytes();
   const double timeoutSeconds = settings.httpTimeoutSeconds();
 
-  QNetworkRequest qrequest(QUrl(QString::fromStdString(impl.url), QUrl::TolerantMode));
+  const QUrl qurl(QString::fromStdString(impl.url), QUrl::TolerantMode);
+  if (hasDotSegment(qurl)) {
+    // Qt would resolve the segment and send the request to another path.
+    std::weak_ptr<HttpRequest> weak = request;
+    QTimer::singleShot(0, &manager, [weak] {
+      if (auto r = weak.lock()) {
+        r->impl_->error = HttpError{HttpError::kBadUrl, "the URL path has a \".\" or \"..\" segment"};
+        r->finish();
+      }
+    });
+    return request;
+  }
+  QNetworkRequest qrequest(qurl);
   qrequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   qrequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
   QNetworkReply* reply = nullptr;

@@ -125,6 +125,30 @@ TEST_F(HttpClientTest, EncodedPathSegmentArrivesAsOneSegment) {
   EXPECT_EQ(target, "/hyService/ydh/12%2F34%3Fx%23y%20z%252F");
 }
 
+// A "." or ".." segment would be resolved by the HTTP stack, sending the
+// request to another path; such a request is refused instead. Dots inside a
+// segment, or next to an encoded slash, are ordinary characters.
+TEST_F(HttpClientTest, DotSegmentsAreRefusedNotResolvedIntoAnotherPath) {
+  LocalServer server;
+  std::vector<std::string> targets;
+  std::mutex m;
+  server.server().Get(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(m);
+    targets.push_back(req.target);
+    res.set_content("{}", "application/json");
+  });
+  server.start();
+  for (const char* path : {"/hyService/slid/../x", "/hyService/slid/%2E%2E/%2E", "/a/./b", "/a/%2e", "/a/.%2E/b"}) {
+    auto result = getJson(server.base() + path);
+    ASSERT_TRUE(result.isFailure()) << path;
+    EXPECT_EQ(result.error().code, HttpError::kBadUrl) << path;
+  }
+  for (const char* path : {"/hyService/slid/a%2F../x", "/hyService/slid/.../.x", "/a/b."})
+    EXPECT_TRUE(getJson(server.base() + path).isSuccess()) << path;
+  std::lock_guard lock(m);
+  EXPECT_EQ(targets, (std::vector<std::string>{"/hyService/slid/a%2F../x", "/hyService/slid/.../.x", "/a/b."}));
+}
+
 TEST_F(HttpClientTest, JsonAnswersWhateverTheStatusAndRefusesOtherBodies) {
   LocalServer server;
   server.server().Get("/error500", [](const httplib::Request&, httplib::Response& res) {
