@@ -34,7 +34,7 @@ TEST_F(LocationCodeImageTest, EachTapFetchesANewImageFromThePortal) {
 }
 
 TEST_F(LocationCodeImageTest, TheImageWhoseAnswerArrivesLastStays) {
-  server->override(kCaptchaPath, png({30, 10}, std::chrono::milliseconds(400)));
+  server->override(kCaptchaPath, png({30, 10}, std::chrono::milliseconds(1000)));
   tap(screen->yzmImg.lock());
   ASSERT_TRUE(waitUntil([&] { return captchaFetches() == 2; }));
   server->override(kCaptchaPath, png({50, 20}));

@@ -215,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"BoxObjectNotAnArray", true, R"({"success": "true", "object": {"xt": "x"}})",
                    "暂无您查询集装箱的最新状态", false, false},
         AnswerCase{"BoxArrayBody", true, "[1]", "暂无您查询集装箱的最新状态", false, false},
-        AnswerCase{"BoxFalse", true, R"({"success": "false", "message": "箱号不存在"})", "箱号不存在", false, false}),
+        AnswerCase{"BoxFalse", true, R"({"success": "false", "message": "箱号不存在"})", "箱号不存在", false, false},
+        AnswerCase{"BoxBooleanFalse", true, R"({"success": false, "message": "箱号不存在"})", "箱号不存在", false,
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A transport failure, or an answer that is no JSON: a console line and a
