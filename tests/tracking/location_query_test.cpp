@@ -180,7 +180,9 @@ TEST_P(LocationAnswerTest, ShowsAndRecords) {
     EXPECT_FALSE(page);
   }
   EXPECT_EQ(ui::AlertView::visibleAlerts().size(), c.alert ? 1u : 0u);
-  if (c.alert) EXPECT_EQ(screen->alertView->message(), "出现未知错误！");
+  if (c.alert) {
+    EXPECT_EQ(screen->alertView->message(), "出现未知错误！");
+  }
   EXPECT_EQ(history(), c.recorded ? std::vector<std::string>{"VKRU7702138"} : std::vector<std::string>{});
   EXPECT_TRUE(waitForImageOtherThan(image)) << "a new image after every answer";
   EXPECT_EQ(captchaFetches(), 2u);
