@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -140,7 +141,31 @@ void UiTest::drag(const ui::ViewPtr& view, ui::Point from, ui::Point to, int ste
 void UiTest::type(const ui::TextFieldPtr& field, const std::string& text) {
   field->setText("");
   field->becomeFirstResponder();
-  QTest::keyClicks(field->qwidget(), QString::fromStdString(text));
+  // Printable ASCII arrives as key presses; anything else (Chinese, a
+  // combining mark, an emoji) is committed as an input method commits it,
+  // since there is no key for it.
+  const QString all = QString::fromStdString(text);
+  QString keys, composed;
+  auto flush = [&] {
+    if (!keys.isEmpty()) QTest::keyClicks(field->qwidget(), keys);
+    if (!composed.isEmpty()) {
+      QInputMethodEvent commit;
+      commit.setCommitString(composed);
+      QCoreApplication::sendEvent(field->qwidget(), &commit);
+    }
+    keys.clear();
+    composed.clear();
+  };
+  for (const QChar c : all) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      if (!composed.isEmpty()) flush();
+      keys += c;
+    } else {
+      if (!keys.isEmpty()) flush();
+      composed += c;
+    }
+  }
+  flush();
   processEvents();
 }
 

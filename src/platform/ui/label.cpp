@@ -19,6 +19,27 @@ QString withoutTrailingSpace(QString s) {
   return s;
 }
 
+// The paragraphs of a text: LF and CR each end one, and so does a pair of the
+// two in either order (CR LF, LF CR), so a pair makes one line break, not an
+// empty line or a stray space.
+QStringList paragraphsOf(const QString& text) {
+  QStringList out;
+  QString current;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+      current += c;
+      continue;
+    }
+    out << current;
+    current.clear();
+    const QChar partner = c == QLatin1Char('\n') ? QLatin1Char('\r') : QLatin1Char('\n');
+    if (i + 1 < text.size() && text[i + 1] == partner) ++i;
+  }
+  out << current;
+  return out;
+}
+
 // Lays `text` out in a box of `width` x `height`: each paragraph wraps at
 // the width (unless only one line is allowed), at most `maxLines` lines
 // (0: no limit) and only whole lines that fit the height are kept, at least
@@ -33,7 +54,7 @@ QStringList layOut(const QString& text, const QFont& font, double width, double 
   QStringList lines;
   QString rest;  // the text from the last kept line on, once the limit is reached
   bool overflow = false;
-  const QStringList paragraphs = text.split(QLatin1Char('\n'));
+  const QStringList paragraphs = paragraphsOf(text);
   for (qsizetype p = 0; p < paragraphs.size() && !overflow; ++p) {
     const QString& paragraph = paragraphs[p];
     if (maxLines == 1) {

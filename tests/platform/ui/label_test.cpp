@@ -57,6 +57,22 @@ TEST_F(LabelTest, TheLastVisibleLineEndsInAnEllipsisWhenTextIsLeftOut) {
   }
 }
 
+TEST_F(LabelTest, EachLineBreakPairMakesOneBreak) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"报告站：昆明东\n\r报告时间：12:00", {"报告站：昆明东", "报告时间：12:00"}},
+      {"甲\r\n乙", {"甲", "乙"}},
+      {"甲\r乙\n丙", {"甲", "乙", "丙"}},
+      {"甲\n\n乙", {"甲", "", "乙"}},
+      {"甲\n\r\n乙", {"甲", "", "乙"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    auto label = std::make_shared<ui::Label>(ui::Rect(0, 0, 315, 200));
+    label->setNumberOfLines(0);
+    label->setText(text);
+    EXPECT_EQ(label->shownLines(), expected) << text;
+  }
+}
+
 // Ink in the top or bottom pixel row means a line was cut by the frame: the
 // part that did not fit would have been drawn outside it.
 bool inkOnRow(const QImage& image, int y) {
