@@ -14,11 +14,22 @@ class ButtonWidget : public qt::ViewWidget<QAbstractButton> {
     QObject::connect(this, &QAbstractButton::clicked, [this] {
       if (view_) button_->sendActions(ControlEvent::TouchUpInside);
     });
+    // Accessibility ticks a check box by toggling it, not by clicking it: that
+    // is a tap on the box, whose action decides; the checked state then
+    // follows the selected state again.
+    QObject::connect(this, &QAbstractButton::toggled, [this](bool checked) {
+      if (!view_ || checked == button_->isSelected()) return;
+      button_->tap();
+      button_->refresh();
+    });
   }
   void forgetButton() { button_ = nullptr; }
 
  protected:
   bool tapsHandledByBase() const override { return true; }
+  // Only the app changes the selected state, and with it the checked state;
+  // a click does not tick the box by itself.
+  void nextCheckState() override {}
   void paintContent(QPaintEvent*) override {
     if (!view_) return;
     QPainter p(this);
@@ -154,7 +165,15 @@ void Button::refresh() {
     auto img = currentImage();
     w->setAccessibleName(img ? qt::str(img->name()) : QString());
   }
+  // Qt tells accessibility of every change of the checked state.
+  w->setCheckable(checkBox_);
+  w->setChecked(checkBox_ && isSelected());
   w->update();
+}
+
+void Button::setAccessibleAsCheckBox(bool checkBox) {
+  checkBox_ = checkBox;
+  refresh();
 }
 
 void Button::setAccessibilityLabel(const std::string& label) {

@@ -31,6 +31,11 @@ class Button : public Control {
   bool imageAboveTitle() const { return imageAbove_; }
 
   void setSelected(bool selected) override;
+  // A button that stands for a tick box (its app toggles the selected state
+  // when it is tapped): accessibility knows it as a check box that is
+  // checked exactly while the button is selected.
+  void setAccessibleAsCheckBox(bool checkBox);
+  bool isAccessibleAsCheckBox() const { return checkBox_; }
   // A name of the app's own; without one the button is named by its title,
   // or by its image's name when it has no title.
   void setAccessibilityLabel(const std::string& label) override;
@@ -47,6 +52,7 @@ class Button : public Control {
   Font font_ = Font::systemFont(17);
   bool imageAbove_ = false;
   bool hasOwnAccessibilityLabel_ = false;
+  bool checkBox_ = false;
 };
 
 using ButtonPtr = std::shared_ptr<Button>;

@@ -78,6 +78,8 @@ const std::map<std::string, std::function<std::shared_ptr<View>(const QJsonObjec
       if (has(n, "backgroundImage")) b->setBackgroundImage(Image::named(s(n, "backgroundImage")));
       b->setImageAboveTitle(n.value(QStringLiteral("imageAboveTitle")).toBool());
       b->setTitle(s(n, "title"));
+      // "accessibilityRole": "checkBox" for a button that stands for a tick box.
+      b->setAccessibleAsCheckBox(s(n, "accessibilityRole") == "checkBox");
       return std::static_pointer_cast<View>(b);
     };
     t["textField"] = [](const QJsonObject& n) {
