@@ -31,6 +31,7 @@ TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNu
   form->shdText.lock()->setText("蒙自市");
   type(form->yzmText.lock(), form->yzm.changeString());
   tap(box);
+  tapAt(form->view(), {187, 600});  // the keyboard closes
   screenshot("shipping_form_filled");
   const auto codeBefore = codeImage();
   submitAndWait();
@@ -44,6 +45,7 @@ TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNu
   EXPECT_EQ(form->nameText.lock()->text(), "张先生") << "the typed values stay";
   EXPECT_TRUE(form->flag) << "the box stays ticked";
   EXPECT_EQ(nav->topViewController(), form) << "nothing is pushed";
+  EXPECT_EQ(form->view()->frame().y(), 0);
   screenshot("shipping_form_accepted");
 
   // The stand-in filed the request under the number shown, for the mobile number sent.
