@@ -46,6 +46,9 @@ TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNu
   EXPECT_TRUE(form->flag) << "the box stays ticked";
   EXPECT_EQ(nav->topViewController(), form) << "nothing is pushed";
   EXPECT_EQ(form->view()->frame().y(), 0);
+  std::string shown;
+  for (const auto& part : form->showResult->shownLines()) shown += part;
+  EXPECT_EQ(shown, line) << "the whole line is in sight";
   screenshot("shipping_form_accepted");
 
   // The stand-in filed the request under the number shown, for the mobile number sent.

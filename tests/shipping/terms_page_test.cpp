@@ -1,7 +1,5 @@
 // The terms page: its text fits its labels, reads in order, and the user can
 // scroll it to its end.
-#include <QLabel>
-
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "shipping/fwtk_controller.h"
@@ -41,12 +39,9 @@ TEST_F(TermsPageTest, EveryTextFitsItsLabelAndTheLabelsFollowEachOther) {
   double bottom = 0;
   for (const auto& label : labels) {
     const ui::Rect f = label->frame();
-    auto* shown = static_cast<QLabel*>(label->qwidget());
-    const int needed = label->numberOfLines() == 1 ? shown->sizeHint().height() : shown->heightForWidth(int(f.width()));
-    EXPECT_LE(needed, f.height()) << label->text();
-    if (label->numberOfLines() == 1) {
-      EXPECT_LE(shown->sizeHint().width(), f.width()) << label->text();
-    }
+    std::string shown;
+    for (const auto& line : label->shownLines()) shown += line;
+    EXPECT_EQ(shown, label->text()) << "the whole text is shown";
     EXPECT_GE(f.x(), 15);
     EXPECT_LE(f.maxX(), 360) << "margins on both sides";
     EXPECT_GE(f.y(), bottom) << label->text() << " overlaps the text before it";
