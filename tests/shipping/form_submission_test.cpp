@@ -23,12 +23,11 @@ TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNu
   submitButton = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), "提交"));
   ASSERT_TRUE(box && submitButton);
 
-  // Chinese text comes from an input method, not from key presses.
-  form->nameText.lock()->setText("张先生");
+  type(form->nameText.lock(), "张先生");
   type(form->sjhText.lock(), "13912345678");
-  form->hwText.lock()->setText("袋装化肥");
-  form->fhdText.lock()->setText("曲靖市沾益区");
-  form->shdText.lock()->setText("蒙自市");
+  type(form->hwText.lock(), "袋装化肥");
+  type(form->fhdText.lock(), "曲靖市沾益区");
+  type(form->shdText.lock(), "蒙自市");
   type(form->yzmText.lock(), form->yzm.changeString());
   tap(box);
   tapAt(form->view(), {187, 600});  // the keyboard closes
