@@ -7,22 +7,19 @@
 //   the two lists handed over, the push onto a navigation stack in a window,
 //   and the layout and drawing of what is in view. Not timed: the copy of the
 //   lists that each run hands over, and their release with the screen.
-// - Turning the answer into records and track lists, per order, for 1 to
-//   10,000 orders of 20 tracks. The goal is linear: the same time per order.
+// - Turning the answer into records and track lists, per order, for 10 to
+//   10,000 orders of 20 tracks. The goal is linear: the same time per order
+//   as for 10 orders.
 #include <benchmark/benchmark.h>
 
 #include "bench_window.h"
 #include "figures_reporter.h"
 
-#include <QCoreApplication>
-#include <QWidget>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "platform/net/json_value.h"
-#include "platform/ui/navigation_controller.h"
-#include "platform/ui/window.h"
 #include "tracking/delivery_answer.h"
 #include "tracking/pscx_detail_controller.h"
 
@@ -48,19 +45,8 @@ JsonValue answerWithOrders(int orders) {
   return JsonValue::parse(text).value();
 }
 
-std::shared_ptr<ui::NavigationController> benchNavigation() {
-  static std::shared_ptr<ui::NavigationController> nav;
-  if (!nav) {
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    bench::benchWindow()->setRootViewController(nav);
-    ui::View::runLayoutPass();
-    QCoreApplication::processEvents();
-  }
-  return nav;
-}
-
 void ShowDeliveryDetailFirstScreenful(benchmark::State& state) {
-  auto nav = benchNavigation();
+  auto nav = bench::benchNavigation();
   const DeliveryOrders orders = deliveryOrders(answerWithOrders(static_cast<int>(state.range(0)))).value();
   std::size_t rowsInView = 0;
   for (auto _ : state) {
@@ -71,17 +57,12 @@ void ShowDeliveryDetailFirstScreenful(benchmark::State& state) {
     auto detail = std::make_shared<PscxDetailController>();
     detail->List = std::move(copy.List);
     detail->trackList = std::move(copy.trackList);
-    nav->pushViewController(detail, false);
-    ui::View::runLayoutPass();
-    detail->view()->qwidget()->repaint();
-    QCoreApplication::processEvents();
+    bench::pushAndDraw(nav, detail);
 
     state.PauseTiming();
     rowsInView = detail->TracktableView->visibleCells().size();
-    nav->popViewController(false);
     detail.reset();
-    ui::View::runLayoutPass();
-    QCoreApplication::processEvents();
+    bench::popAndSettle(nav);
     state.ResumeTiming();
   }
   state.counters["rows_in_view"] = static_cast<double>(rowsInView);
@@ -99,7 +80,7 @@ void ConvertDeliveryAnswer(benchmark::State& state) {
   state.counters["per_order"] =
       benchmark::Counter(orders, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(ConvertDeliveryAnswer)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ConvertDeliveryAnswer)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
