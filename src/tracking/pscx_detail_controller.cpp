@@ -17,19 +17,31 @@ std::string valueOf(const StringRecord& record, const char* key) {
   return it == record.end() ? std::string() : it->second;
 }
 
-// The records as one console line: [{key: value, ...}, ...].
+// The records as one console line: [{key: value, ...}, ...]. Built in one
+// buffer, since a large answer makes a long line.
 std::string describe(const std::vector<StringRecord>& list) {
-  std::string out = "[";
+  std::size_t size = 2;
+  for (const StringRecord& record : list) {
+    size += 4;
+    for (const auto& [key, value] : record) size += key.size() + value.size() + 4;
+  }
+  std::string out;
+  out.reserve(size);
+  out += '[';
   for (std::size_t i = 0; i < list.size(); ++i) {
     out += i ? ", {" : "{";
     bool first = true;
     for (const auto& [key, value] : list[i]) {
-      out += (first ? "" : ", ") + key + ": " + value;
+      if (!first) out += ", ";
+      out += key;
+      out += ": ";
+      out += value;
       first = false;
     }
-    out += "}";
+    out += '}';
   }
-  return out + "]";
+  out += ']';
+  return out;
 }
 
 }  // namespace
