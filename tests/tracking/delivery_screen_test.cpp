@@ -1,5 +1,9 @@
 // The delivery query end to end: typing, the GET, the answer handler, and the
 // delivery detail screen with one section per order.
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "delivery_screen_fixture.h"
 #include "platform/ui/alert_view.h"
 #include "platform/ui/storyboard.h"
@@ -180,9 +184,10 @@ TEST_F(DeliveryScreenTest, ThreeOrdersWithFourNoAndTwoTracks) {
   EXPECT_EQ(table->numberOfRowsInSection(1), 0);
   EXPECT_EQ(table->numberOfRowsInSection(2), 2);
 
+  const Values kFirst{"PS1", "3301880099", "送货", "昆明东", "滇中联运有限公司", "云A1", "甲", "13800000001"};
+  const Values kSecond{"PS2", "3301880099", "短驳", "昆明东", "", "云A2", "乙", ""};
   auto first = table->headerViewForSection(0);
-  EXPECT_EQ(headerValues(first), (Values{"PS1", "3301880099", "送货", "昆明东", "滇中联运有限公司", "云A1", "甲",
-                                         "13800000001"}));
+  EXPECT_EQ(headerValues(first), kFirst);
   EXPECT_EQ(rowsInView(*detail, 0), (std::vector<Values>{{"正常", "接单", "已接单", "t1"},
                                                         {"正常", "装货", "", "t2"},
                                                         {"", "", "", ""},
@@ -197,14 +202,48 @@ TEST_F(DeliveryScreenTest, ThreeOrdersWithFourNoAndTwoTracks) {
   EXPECT_EQ(header->cphLabel.lock()->font(), fresh->cphLabel.lock()->font());
   EXPECT_EQ(header->pdhLabel.lock()->font(), fresh->pdhLabel.lock()->font());
 
-  // Far down, the headers that left the view are reused, each showing only
-  // its own section's values.
-  EXPECT_EQ(headerValues(showSection(*detail, 1)),
-            (Values{"PS2", "3301880099", "短驳", "昆明东", "", "云A2", "乙", ""}));
+  EXPECT_EQ(headerValues(table->headerViewForSection(1)), kSecond);
+
   EXPECT_EQ(headerValues(showSection(*detail, 2)),
             (Values{"PS3", "3301880099", "取货", "曲靖", "曲靖麒麟货运服务有限公司", "云D3", "丙", "13800000003"}));
   EXPECT_EQ(rowsInView(*detail, 2), (std::vector<Values>{{"", "接单", "", ""}, {"正常", "送达", "已签收", "t6"}}));
-  EXPECT_FALSE(table->headerViewForSection(0)) << "the first header left the view";
+}
+
+// Scrolling down and back up, the header cells that leave the view are
+// reused for other orders; each shows only the values of its order, empty
+// ones included.
+TEST_F(DeliveryScreenTest, AReusedHeaderShowsOnlyItsOwnOrder) {
+  const int orders = 8;
+  auto detail = std::make_shared<PscxDetailController>();
+  const auto expected = [](int i) {
+    const std::string n = std::to_string(i);
+    return i % 2 ? Values{"PS" + n, "3301880011", "", "", "", "", "", ""}
+                 : Values{"PS" + n, "3301880011", "送货", "大理", "合作商" + n, "云L" + n, "司机" + n, "1380000000" + n};
+  };
+  for (int i = 0; i < orders; ++i) {
+    const Values v = expected(i);
+    StringRecord record{{"logisticsNo", v[0]}, {"orderNo", v[1]}};
+    if (i % 2 == 0) {
+      record.insert({{"singleType", v[2]}, {"stationName", v[3]}, {"coopName", v[4]}, {"truckNo", v[5]},
+                     {"driverName", v[6]}, {"driverMobile", v[7]}});
+    }
+    detail->List.push_back(record);
+    detail->trackList.push_back(std::vector<JsonValue>(static_cast<std::size_t>(i % 3), JsonValue()));
+  }
+  nav->pushViewController(detail, false);
+  processEvents();
+
+  std::map<const ui::View*, std::set<int>> shownBy;
+  for (int s : {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0}) {
+    auto header = showSection(*detail, s);
+    ASSERT_TRUE(header) << s;
+    EXPECT_EQ(headerValues(header), expected(s)) << s;
+    shownBy[header.get()].insert(s);
+  }
+  EXPECT_LT(shownBy.size(), static_cast<std::size_t>(orders)) << "fewer header cells than orders";
+  EXPECT_TRUE(std::any_of(shownBy.begin(), shownBy.end(), [](const auto& entry) {
+    return entry.second.size() > 1 && (*entry.second.begin() % 2) != (*entry.second.rbegin() % 2);
+  })) << "some header cell showed a full order and an empty one";
 }
 
 // Transport failures and bodies that are no JSON: the overlay goes, one
