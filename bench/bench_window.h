@@ -3,9 +3,11 @@
 // animations off, a phone-sized key window made on first use.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <memory>
 
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window.h"
@@ -23,15 +25,47 @@ inline void ensureApplication() {
   new QApplication(argc, argv);
 }
 
+// The window lives, like the application, until the program ends: it is
+// never destroyed, since destroying widgets after Qt's own statics are gone
+// (at exit) crashes.
 inline std::shared_ptr<ui::Window> benchWindow() {
-  static std::shared_ptr<ui::Window> window = [] {
+  static const auto* window = [] {
     ensureApplication();
     ui::View::setAnimationsEnabled(false);
-    auto w = std::make_shared<ui::Window>(ui::Screen::main().bounds());
-    w->makeKeyAndVisible();
+    auto* w = new std::shared_ptr<ui::Window>(std::make_shared<ui::Window>(ui::Screen::main().bounds()));
+    (*w)->makeKeyAndVisible();
     return w;
   }();
-  return window;
+  return *window;
+}
+
+// A navigation stack in the bench window, with a plain screen at its root;
+// it lives as long as the window.
+inline std::shared_ptr<ui::NavigationController> benchNavigation() {
+  static const auto* nav = [] {
+    auto* n = new std::shared_ptr<ui::NavigationController>(
+        std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>()));
+    benchWindow()->setRootViewController(*n);
+    ui::View::runLayoutPass();
+    QCoreApplication::processEvents();
+    return n;
+  }();
+  return *nav;
+}
+
+// Pushes the screen and lays out and draws what it shows first.
+inline void pushAndDraw(const std::shared_ptr<ui::NavigationController>& nav, const ui::ViewControllerPtr& screen) {
+  nav->pushViewController(screen, false);
+  ui::View::runLayoutPass();
+  screen->view()->qwidget()->repaint();
+  QCoreApplication::processEvents();
+}
+
+// Pops the top screen and lets the window settle.
+inline void popAndSettle(const std::shared_ptr<ui::NavigationController>& nav) {
+  nav->popViewController(false);
+  ui::View::runLayoutPass();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace bench

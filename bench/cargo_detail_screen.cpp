@@ -13,8 +13,6 @@
 #include "bench_window.h"
 #include "figures_reporter.h"
 
-#include <QCoreApplication>
-#include <QWidget>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -22,10 +20,8 @@
 #include "cargo/hwcx_detail_controller.h"
 #include "cargo/waybill_summary.h"
 #include "platform/net/json_value.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/storyboard.h"
-#include "platform/ui/window.h"
 
 namespace {
 
@@ -45,19 +41,8 @@ WaybillSummary summaryWithEvents(int events) {
   return WaybillSummary::build(JsonValue::parse(text).value());
 }
 
-std::shared_ptr<ui::NavigationController> benchNavigation() {
-  static std::shared_ptr<ui::NavigationController> nav;
-  if (!nav) {
-    nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-    bench::benchWindow()->setRootViewController(nav);
-    ui::View::runLayoutPass();
-    QCoreApplication::processEvents();
-  }
-  return nav;
-}
-
 void ShowDetailFirstScreenful(benchmark::State& state) {
-  auto nav = benchNavigation();
+  auto nav = bench::benchNavigation();
   const WaybillSummary summary = summaryWithEvents(static_cast<int>(state.range(0)));
   auto board = ui::Storyboard::named("One");
   std::size_t rowsInView = 0;
@@ -73,17 +58,12 @@ void ShowDetailFirstScreenful(benchmark::State& state) {
     detail->FZ = summary.FZ;
     detail->DZ = summary.DZ;
     detail->List = std::move(rows);
-    nav->pushViewController(detail, false);
-    ui::View::runLayoutPass();
-    detail->view()->qwidget()->repaint();
-    QCoreApplication::processEvents();
+    bench::pushAndDraw(nav, detail);
 
     state.PauseTiming();
     rowsInView = detail->detailTableView.lock()->visibleCells().size();
-    nav->popViewController(false);
     detail.reset();  // the rows go with the screen, outside the timing
-    ui::View::runLayoutPass();
-    QCoreApplication::processEvents();
+    bench::popAndSettle(nav);
     state.ResumeTiming();
   }
   state.counters["rows_in_view"] = static_cast<double>(rowsInView);
