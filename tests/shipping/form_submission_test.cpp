@@ -2,6 +2,8 @@
 // answer and the acceptance number on the form, against the stand-in.
 #include "form_fixture.h"
 #include "platform/net/http_client.h"
+#include "tracking/slgj_controller.h"
+#include "tracking/track_detail_view_controller.h"
 
 namespace {
 
@@ -59,6 +61,39 @@ TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNu
         found = track.isSuccess() && JsonValue::wrap(track.value()).itemsOrEmpty().size() == 1;
       });
   EXPECT_TRUE(waitUntil([&] { return found; }));
+}
+
+TEST_F(ShippingSubmissionTest, TheNumberShownCanBeFollowedOnTheAcceptanceScreen) {
+  auto home = showScene<ui::ViewController>("Main", "homePage");
+  ASSERT_TRUE(home);
+  tap(testsupport::findView(home->view(), "我要发货"));
+  processEvents();
+  auto form = std::dynamic_pointer_cast<WyfhController>(nav->topViewController());
+  ASSERT_TRUE(form);
+  screen = form;
+  submitButton = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), "提交"));
+  box = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), kBoxCaption));
+  fill();
+  tap(box);
+  submitAndWait();
+  const std::string line = result();
+  ASSERT_EQ(line.rfind(kSuccessPrefix, 0), 0u) << line;
+  const std::string number = line.substr(std::string(kSuccessPrefix).size());
+
+  nav->popViewController(false);
+  processEvents();
+  tap(testsupport::findView(home->view(), "受理轨迹"));
+  processEvents();
+  auto acceptance = std::dynamic_pointer_cast<SlgjController>(nav->topViewController());
+  ASSERT_TRUE(acceptance);
+  type(acceptance->slhText.lock(), number);
+  type(acceptance->sjhText.lock(), ShippingForm().mobile);
+  tap(acceptance->queryButton.lock());
+  auto track = waitForAnswer<TrackDetailViewController>(acceptance);
+  ASSERT_TRUE(track) << "the track list is pushed";
+  ASSERT_FALSE(track->List.empty()) << "the filed request has its first step";
+  EXPECT_FALSE(track->List.front().at("ms").empty());
+  EXPECT_EQ(history(SlgjController::kHistoryKey), std::vector<std::string>{number});
 }
 
 TEST_F(ShippingSubmissionTest, TheFieldsGoOutTrimmedWithTheAccessCode) {
