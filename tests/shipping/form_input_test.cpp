@@ -81,11 +81,7 @@ TEST_P(ShippingFormCheckTest, TheFirstFailureIsShownAndNothingIsSent) {
   const std::string shownCode = screen->yzm.changeString();
   tap(submitButton);
   processEvents(50);
-  EXPECT_EQ(ui::AlertView::visibleAlerts().size(), 1u);
-  EXPECT_EQ(screen->alertView->message(), c.message);
-  EXPECT_EQ(screen->alertView->numberOfButtons(), 2);
-  EXPECT_EQ(screen->alertView->buttonTitleAtIndex(0), "取消");
-  EXPECT_EQ(screen->alertView->buttonTitleAtIndex(1), "确定");
+  testsupport::expectValidationAlert(screen->alertView, c.message);
   EXPECT_EQ(codeImage() != codeBefore, c.newCode);
   EXPECT_EQ(screen->yzm.checkCode(shownCode), !c.newCode);
   EXPECT_TRUE(server->requests().empty());

@@ -178,6 +178,17 @@ std::string UiTest::screenshot(const std::string& name) {
   return path;
 }
 
+void expectValidationAlert(const std::shared_ptr<ui::AlertView>& alert, const std::string& message) {
+  ASSERT_TRUE(alert);
+  const auto showing = ui::AlertView::visibleAlerts();
+  ASSERT_EQ(showing.size(), 1u);
+  EXPECT_EQ(showing.front(), alert);
+  EXPECT_EQ(alert->message(), message);
+  ASSERT_EQ(alert->numberOfButtons(), 2);
+  EXPECT_EQ(alert->buttonTitleAtIndex(0), "取消");
+  EXPECT_EQ(alert->buttonTitleAtIndex(1), "确定");
+}
+
 std::string visibleText(const ui::ViewPtr& view) {
   if (auto l = std::dynamic_pointer_cast<ui::Label>(view)) return l->text();
   if (auto b = std::dynamic_pointer_cast<ui::Button>(view)) return b->currentTitle();

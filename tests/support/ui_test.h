@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/console.h"
+#include "platform/ui/alert_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view.h"
 #include "platform/ui/view_controller.h"
@@ -61,6 +62,10 @@ class UiTest : public ::testing::Test {
   std::unique_ptr<base::ConsoleCapture> console_;
   std::string tempDir_;
 };
+
+// Checks that `alert` is the one alert showing, with `message` and the two
+// buttons "取消" and "确定" of a validation alert.
+void expectValidationAlert(const std::shared_ptr<ui::AlertView>& alert, const std::string& message);
 
 // The views below `root` (itself included) whose text, title, placeholder or
 // accessible name is `text`.

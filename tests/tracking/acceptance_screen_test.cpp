@@ -188,11 +188,7 @@ TEST_P(AcceptanceCheckTest, TheFirstFailureIsShownAndNothingIsSent) {
   mobileField()->setText(c.mobile);
   tap(screen->queryButton.lock());
   processEvents(50);
-  EXPECT_EQ(ui::AlertView::visibleAlerts().size(), 1u);
-  EXPECT_EQ(screen->alertView->message(), c.message);
-  EXPECT_EQ(screen->alertView->numberOfButtons(), 2);
-  EXPECT_EQ(screen->alertView->buttonTitleAtIndex(0), "取消");
-  EXPECT_EQ(screen->alertView->buttonTitleAtIndex(1), "确定");
+  testsupport::expectValidationAlert(screen->alertView, c.message);
   EXPECT_TRUE(server->requests().empty());
   EXPECT_TRUE(answered()) << "no overlay";
   EXPECT_EQ(screen->Detail.size(), 1u);

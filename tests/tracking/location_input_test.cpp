@@ -70,9 +70,7 @@ TEST_P(LocationCheckTest, TheFirstFailureIsShownAndNothingIsSent) {
   const auto image = codeImage();
   tap(screen->SearchButton.lock());
   processEvents(50);
-  EXPECT_EQ(ui::AlertView::visibleAlerts().size(), 1u);
-  EXPECT_EQ(screen->alertView->message(), c.message);
-  EXPECT_EQ(screen->alertView->numberOfButtons(), 2);
+  testsupport::expectValidationAlert(screen->alertView, c.message);
   EXPECT_TRUE(ProgressOverlay::visibleOverlays().empty());
   EXPECT_EQ(server->requests().size(), 1u) << "only the first image fetch";
   EXPECT_EQ(codeImage(), image);
