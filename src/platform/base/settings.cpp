@@ -29,14 +29,14 @@ enum class Kind {
   Switch,        // on/off, true/false, 1/0
 };
 
-struct KeySpec {
+struct KeyInfo {
   const char* key;
   const char* defaultValue;
   Kind kind;
   const char* meaning;  // for the usage text
 };
 
-constexpr KeySpec kKeys[] = {
+constexpr KeyInfo kKeys[] = {
     {Settings::kFreightServiceHost, "127.0.0.1", Kind::Host, "the freight service's host"},
     {Settings::kFreightServiceJsonPort, "18080", Kind::Port,
      "its port for the JSON tracking answers (8080 in deployment)"},
@@ -52,9 +52,9 @@ constexpr KeySpec kKeys[] = {
     {Settings::kAnimations, "on", Kind::Switch, "whether views animate their changes"},
 };
 
-const KeySpec* specFor(const std::string& key) {
-  for (const KeySpec& spec : kKeys)
-    if (key == spec.key) return &spec;
+const KeyInfo* infoFor(const std::string& key) {
+  for (const KeyInfo& info : kKeys)
+    if (key == info.key) return &info;
   return nullptr;
 }
 
@@ -162,8 +162,8 @@ bool isValid(Kind kind, const std::string& v) {
 
 // "'value'" for messages, or nothing for a secret key: a secret never reaches
 // the console or an error message.
-std::string shownValue(const KeySpec& spec, const std::string& value) {
-  return spec.kind == Kind::Secret ? std::string() : ": '" + text::escapeControls(value) + "'";
+std::string shownValue(const KeyInfo& info, const std::string& value) {
+  return info.kind == Kind::Secret ? std::string() : ": '" + text::escapeControls(value) + "'";
 }
 
 // Reads <config directory>/settings.ini into `values`. Problems are console
@@ -208,14 +208,14 @@ void readSettingsFile(std::map<std::string, std::string>& values) {
     }
     const std::string key = text::trim(line.substr(0, equals));
     const std::string value = text::trim(line.substr(equals + 1));
-    const KeySpec* spec = specFor(key);
-    if (!spec) {
+    const KeyInfo* info = infoFor(key);
+    if (!info) {
       console(at + ": unknown key " + text::escapeControls(key) + ", ignored");
       continue;
     }
-    if (!isValid(spec->kind, value)) {
-      console(at + ": invalid value for " + key + shownValue(*spec, value) + " (" + expected(spec->kind) + "); using " +
-              (spec->kind == Kind::Secret ? std::string("the default") : std::string(spec->defaultValue)));
+    if (!isValid(info->kind, value)) {
+      console(at + ": invalid value for " + key + shownValue(*info, value) + " (" + expected(info->kind) + "); using " +
+              (info->kind == Kind::Secret ? std::string("the default") : std::string(info->defaultValue)));
       continue;
     }
     values[key] = value;
@@ -231,12 +231,12 @@ Settings::LoadResult applyArguments(const std::vector<std::string>& arguments,
     }
     const auto equals = argument.find('=');
     const std::string key = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const KeySpec* spec = specFor(key);
-    if (!spec) return {false, "unknown option --" + text::escapeControls(key)};
+    const KeyInfo* info = infoFor(key);
+    if (!info) return {false, "unknown option --" + text::escapeControls(key)};
     if (equals == std::string::npos) return {false, "option --" + key + " needs a value: --" + key + "=VALUE"};
     const std::string value = argument.substr(equals + 1);
-    if (!isValid(spec->kind, value)) {
-      return {false, "invalid value for option --" + key + shownValue(*spec, value) + " (" + expected(spec->kind) + ")"};
+    if (!isValid(info->kind, value)) {
+      return {false, "invalid value for option --" + key + shownValue(*info, value) + " (" + expected(info->kind) + ")"};
     }
     values[key] = value;
   }
@@ -246,7 +246,7 @@ Settings::LoadResult applyArguments(const std::vector<std::string>& arguments,
 }  // namespace
 
 Settings::Settings() {
-  for (const KeySpec& spec : kKeys) values_[spec.key] = spec.defaultValue;
+  for (const KeyInfo& info : kKeys) values_[info.key] = info.defaultValue;
 }
 
 Settings& Settings::shared() {
@@ -273,9 +273,9 @@ std::string Settings::usage(const std::string& program) {
                     "       " + program + " --help | --version\n\n"
                     "Settings, in this order of precedence: the command line, then\n" +
                     text::escapeControls(paths::configDirectory()) + "/settings.ini (lines Key=Value), then the defaults.\n\n";
-  for (const KeySpec& spec : kKeys) {
-    out += "  --" + std::string(spec.key) + "=VALUE\n      " + spec.meaning + "; " + expected(spec.kind) + ".\n      " +
-           (spec.kind == Kind::Secret ? std::string("Default: built in, not shown.") : "Default: " + std::string(spec.defaultValue)) +
+  for (const KeyInfo& info : kKeys) {
+    out += "  --" + std::string(info.key) + "=VALUE\n      " + info.meaning + "; " + expected(info.kind) + ".\n      " +
+           (info.kind == Kind::Secret ? std::string("Default: built in, not shown.") : "Default: " + std::string(info.defaultValue)) +
            "\n";
   }
   out += "\n  --help     prints this text\n  --version  prints the version\n";
@@ -293,11 +293,11 @@ void Settings::set(const std::string& key, const std::string& value) {
   if (isKnownKey(key)) values_[key] = value;
 }
 
-bool Settings::isKnownKey(const std::string& key) { return specFor(key) != nullptr; }
+bool Settings::isKnownKey(const std::string& key) { return infoFor(key) != nullptr; }
 
 bool Settings::isSecretKey(const std::string& key) {
-  const KeySpec* spec = specFor(key);
-  return spec && spec->kind == Kind::Secret;
+  const KeyInfo* info = infoFor(key);
+  return info && info->kind == Kind::Secret;
 }
 
 // The typed getters fall back to the built-in default when a value put in
@@ -306,7 +306,7 @@ namespace {
 template <typename T, typename Parse>
 T typed(const Settings& s, const char* key, Parse parse) {
   if (const auto v = parse(s.value(key))) return static_cast<T>(*v);
-  return static_cast<T>(*parse(specFor(key)->defaultValue));
+  return static_cast<T>(*parse(infoFor(key)->defaultValue));
 }
 }  // namespace
 
