@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/web_engine_loader.h"
 
 namespace testsupport {
 
@@ -30,6 +31,7 @@ void ensureApplication() {
   static int argc = 1;
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
+  ui::WebEngineLoader::prepareApplication();
   gApp = new QApplication(argc, argv);
 }
 

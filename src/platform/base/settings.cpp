@@ -45,6 +45,7 @@ constexpr KeySpec kKeys[] = {
     {Settings::kHttpTimeoutSeconds, "30", Kind::Positive},
     {Settings::kHttpMaxBodyBytes, "8388608", Kind::ByteCount},
     {Settings::kAnimations, "on", Kind::Switch},
+    {Settings::kWebEngineSandbox, "on", Kind::Switch},
 };
 
 const KeySpec* specFor(const std::string& key) {
@@ -259,6 +260,7 @@ double Settings::scaleFactor() const { return typed<double>(*this, kScaleFactor,
 double Settings::httpTimeoutSeconds() const { return typed<double>(*this, kHttpTimeoutSeconds, parsePositive); }
 long long Settings::httpMaxBodyBytes() const { return typed<long long>(*this, kHttpMaxBodyBytes, parseWhole); }
 bool Settings::animationsEnabled() const { return typed<bool>(*this, kAnimations, parseSwitch); }
+bool Settings::webEngineSandbox() const { return typed<bool>(*this, kWebEngineSandbox, parseSwitch); }
 
 std::string Settings::freightServiceJsonBase() const {
   return "http://" + freightServiceHost() + ":" + std::to_string(freightServiceJsonPort());

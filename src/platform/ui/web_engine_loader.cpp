@@ -1,0 +1,97 @@
+#include "platform/ui/web_engine_loader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+#include <unistd.h>
+
+#include "platform/base/console.h"
+#include "platform/base/settings.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kDisableSandboxVariable = "QTWEBENGINE_DISABLE_SANDBOX";
+constexpr const char* kChromiumFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+bool gTried = false;
+webengine::MakePage gMakePage = nullptr;
+
+std::string environment(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+bool hasFlag(const std::string& flags, const std::string& flag) {
+  for (std::size_t at = flags.find(flag); at != std::string::npos; at = flags.find(flag, at + 1)) {
+    bool startsWord = at == 0 || flags[at - 1] == ' ';
+    std::size_t end = at + flag.size();
+    bool endsWord = end == flags.size() || flags[end] == ' ' || flags[end] == '=';
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+// Where the library may be: next to the program, or in the lib folder
+// beside the program's folder (build/bin, build/tests -> build/lib).
+QStringList libraryCandidates() {
+  const QString dir = QCoreApplication::applicationDirPath();
+  const QString file = QStringLiteral("lib%1.so").arg(QLatin1String(webengine::kLibraryName));
+  return {dir + QStringLiteral("/../lib/") + file, dir + QStringLiteral("/") + file};
+}
+
+webengine::MakePage loadLibrary() {
+  QString error = QStringLiteral("not found in ") + libraryCandidates().join(QStringLiteral(", "));
+  for (const QString& path : libraryCandidates()) {
+    if (!QFileInfo::exists(path)) continue;
+    // Kept for the life of the process: the engine is never unloaded.
+    auto* library = new QLibrary(QFileInfo(path).canonicalFilePath());
+    if (!library->load()) {
+      error = library->errorString();
+      delete library;
+      continue;
+    }
+    auto make = reinterpret_cast<webengine::MakePage>(library->resolve(webengine::kMakePageSymbol));
+    if (make) return make;
+    error = library->errorString();
+  }
+  base::console("web pages: cannot load the web engine (" + error.toStdString() + "); no web page is shown");
+  return nullptr;
+}
+
+}  // namespace
+
+void WebEngineLoader::prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+WebEngineLoader::SandboxDecision WebEngineLoader::decideSandbox(bool runningAsRoot,
+                                                                const std::string& disableSandboxVariable,
+                                                                const std::string& chromiumFlags,
+                                                                bool sandboxSetting) {
+  if (!runningAsRoot) return {};
+  bool allowed = (!disableSandboxVariable.empty() && disableSandboxVariable != "0") ||
+                 hasFlag(chromiumFlags, "--no-sandbox") || !sandboxSetting;
+  if (!allowed) {
+    return {false, false,
+            "web pages: the app runs as root, and the web engine's sandbox cannot run as root, so no web page "
+            "is shown. Run the app as a normal user, or let the engine run without its sandbox with "
+            "QTWEBENGINE_DISABLE_SANDBOX=1 or --WebEngineSandbox=off."};
+  }
+  return {true, true, "web pages: the app runs as root, so the web engine runs without its sandbox"};
+}
+
+webengine::MakePage WebEngineLoader::pageMaker() {
+  if (gTried) return gMakePage;
+  gTried = true;
+  SandboxDecision decision = decideSandbox(::geteuid() == 0, environment(kDisableSandboxVariable),
+                                           environment(kChromiumFlagsVariable),
+                                           base::Settings::shared().webEngineSandbox());
+  if (!decision.consoleLine.empty()) base::console(decision.consoleLine);
+  if (!decision.mayRun) return nullptr;
+  // Read by the engine when it starts, which is after this.
+  if (decision.withoutSandbox) qputenv(kDisableSandboxVariable, "1");
+  gMakePage = loadLibrary();
+  return gMakePage;
+}
+
+bool WebEngineLoader::isLoaded() { return gMakePage != nullptr; }
+
+}  // namespace ui
