@@ -3,6 +3,10 @@
 // comes and goes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <string>
+
 #include "banner_fixture.h"
 #include "platform/base/timer.h"
 #include "platform/ui/button.h"
@@ -26,13 +30,11 @@ const GridEntry kGrid[] = {
     {7, "价格信息", "Main", "jgxx"},   {8, "配送查询", "Two", "pscx"},  {9, "通知公告", "Main", "tzgg"},
 };
 
-bool sceneExists(const std::string& storyboard, const std::string& scene) {
-  try {
-    return ui::Storyboard::named(storyboard)->hasScene(scene);
-  } catch (const ui::LoadError&) {
-    return false;
-  }
-}
+// Scenes that other work is still adding to the bundle. Until then their
+// tags write a console line and push nothing; the test fails as soon as one
+// of them arrives, so that it is taken off this list and its tag is held to
+// push its screen like every other. Empty once every screen exists.
+const std::set<std::string> kScenesNotBuiltYet = {"wyfh", "slgj", "cxhcx", "pscx"};
 
 class HomeTest : public testsupport::UiTest {
  protected:
@@ -109,22 +111,31 @@ TEST_F(HomeTest, NineCaptionedButtonsInATidyGrid) {
   }
 }
 
-TEST_F(HomeTest, EachTagOpensItsScreenOrWritesOneLine) {
+TEST_F(HomeTest, EachTagPushesTheScreenOfItsScene) {
+  // What a tap must do: push the scene's screen, or, for a scene not built
+  // yet, write one line and push nothing.
+  auto expectOpens = [&](int tag, const std::function<void()>& tapIt, const GridEntry& to) {
+    SCOPED_TRACE("tag " + std::to_string(tag));
+    std::size_t lines = consoleLines().size();
+    tapIt();
+    if (kScenesNotBuiltYet.count(to.scene)) {
+      EXPECT_FALSE(ui::Storyboard::named(to.storyboard)->hasScene(to.scene))
+          << "scene \"" << to.scene << "\" exists now: take it off kScenesNotBuiltYet";
+      EXPECT_EQ(shell->viewControllers().size(), 1u);
+      EXPECT_EQ(consoleLines().size(), lines + 1);
+    } else {
+      ASSERT_EQ(shell->viewControllers().size(), 2u) << "nothing pushed for scene \"" << to.scene << "\"";
+      EXPECT_EQ(shell->topViewController()->sceneIdentifier(), to.scene);
+      EXPECT_EQ(shell->topViewController()->storyboard(), ui::Storyboard::named(to.storyboard));
+    }
+    backHome();
+  };
   for (const auto& g : kGrid) {
     SCOPED_TRACE(g.caption);
     auto to = ViewController::destinationForTag(g.tag);
     EXPECT_STREQ(to.storyboard, g.storyboard);
     EXPECT_STREQ(to.scene, g.scene);
-    std::size_t lines = consoleLines().size();
-    tap(gridButton(g.tag));
-    if (sceneExists(g.storyboard, g.scene)) {
-      ASSERT_EQ(shell->viewControllers().size(), 2u);
-      EXPECT_EQ(shell->topViewController()->sceneIdentifier(), g.scene);
-    } else {
-      EXPECT_EQ(shell->viewControllers().size(), 1u);
-      EXPECT_EQ(consoleLines().size(), lines + 1);
-    }
-    backHome();
+    expectOpens(g.tag, [&] { tap(gridButton(g.tag)); }, g);
   }
   // Tags outside the grid lead where tag 1 does.
   for (int tag : {0, 10, -1}) {
@@ -133,14 +144,11 @@ TEST_F(HomeTest, EachTagOpensItsScreenOrWritesOneLine) {
     EXPECT_STREQ(to.scene, "wyfh");
     auto stray = std::make_shared<ui::Button>();
     stray->setTag(tag);
-    home->clickFunc(stray);
-    EXPECT_EQ(shell->viewControllers().size(), sceneExists("Main", "wyfh") ? 2u : 1u);
-    backHome();
+    expectOpens(tag, [&] { home->clickFunc(stray); }, kGrid[0]);
   }
 }
 
 TEST_F(HomeTest, EveryTapPushesANewScreenWithAnUntitledBackButton) {
-  if (!sceneExists("One", "ydcx")) GTEST_SKIP() << "the cargo query is not in the bundle yet";
   tap(gridButton(3));
   ASSERT_EQ(shell->viewControllers().size(), 2u);
   auto first = shell->topViewController();
