@@ -175,6 +175,25 @@ TEST_F(WebPageTest, BackReturnsThroughThePagesHistoryBeforeLeaving) {
   EXPECT_EQ(shell->viewControllers().size(), 1u);
 }
 
+TEST_F(WebPageTest, APageWiderThanTheScreenIsScaledToItsWidth) {
+  server->override("/HYFH/Des2.html",
+                   {200, {{"Content-Type", "text/html; charset=utf-8"}},
+                    "<html><body style='margin:0'><div style='width:1000px;height:50px'>宽</div></body></html>"});
+  auto narrow = open(5);
+  ASSERT_TRUE(narrow);
+  ASSERT_TRUE(waitForPage(*narrow, urlOf(standin::Host::Page, "/HYFH/Des.html")));
+  EXPECT_EQ(evaluate(*narrow, "String(window.innerWidth)"), "375") << "a page that fits keeps its size";
+  tap(backButton());
+
+  auto wide = open(6);
+  ASSERT_TRUE(wide);
+  ASSERT_TRUE(waitForPage(*wide, urlOf(standin::Host::Page, "/HYFH/Des2.html")));
+  // Zoomed out, the page's own width spans the view.
+  EXPECT_TRUE(waitUntil([&] { return evaluate(*wide, "String(window.innerWidth)") == "1000"; }, kPageLoadMs))
+      << evaluate(*wide, "String(window.innerWidth)");
+  EXPECT_EQ(evaluate(*wide, "String(document.documentElement.scrollWidth <= window.innerWidth)"), "true");
+}
+
 TEST_F(WebPageTest, AnUnreachableHostLeavesThePageEmptyAndBackLeaves) {
   // Ports where nothing listens: the stand-in's, once it has stopped.
   int pagePort = server->pagePort(), pricePort = server->pricePort();

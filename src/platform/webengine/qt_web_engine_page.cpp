@@ -1,4 +1,5 @@
 // The web engine library: a page on Qt WebEngine's widget view.
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
@@ -22,10 +23,12 @@ constexpr double kSmallestZoom = 0.25;
 
 class QtWebEnginePage : public Page {
  public:
-  explicit QtWebEnginePage(QWidget* parent) : view_(new QWebEngineView(parent)) {
+  explicit QtWebEnginePage(QWidget* parent) : view_(makeView(parent)) {
     // A host that cannot be reached leaves the view empty, not the engine's
     // own error page.
     view_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // A phone's page scrolls without bars of its own.
+    view_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(view_, &QWebEngineView::loadStarted, view_, [this] {
       loading_ = true;
@@ -55,6 +58,16 @@ class QtWebEnginePage : public Page {
   }
 
  private:
+  static QWebEngineView* makeView(QWidget* parent) {
+    // The engine describes its graphics set-up at length when it starts;
+    // that is not for the app's console.
+    static const bool quiet = [] {
+      QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+      return true;
+    }();
+    (void)quiet;
+    return new QWebEngineView(parent);
+  }
   void fitToWidth() {
     QPointer<QWebEngineView> alive = view_.data();
     view_->page()->runJavaScript(QString::fromLatin1(kContentWidthScript), [alive](const QVariant& result) {
