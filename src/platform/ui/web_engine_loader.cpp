@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kDisableSandboxVariable = "QTWEBENGINE_DISABLE_SANDBOX";
 constexpr const char* kChromiumFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
+constexpr const char* kQuickBackendVariable = "QT_QUICK_BACKEND";
+// What Qt WebEngine says when it is loaded after the application object
+// exists without a shared OpenGL context: true, and nothing to act on here,
+// since its view does not draw with OpenGL (see prepareApplication).
+constexpr const char* kLoadedLateWarning = "Qt WebEngine seems to be initialized from a plugin";
 
 bool gTried = false;
 webengine::MakePage gMakePage = nullptr;
@@ -39,13 +44,28 @@ QStringList libraryCandidates() {
   return {dir + QStringLiteral("/../lib/") + file, dir + QStringLiteral("/") + file};
 }
 
+QtMessageHandler gPreviousHandler = nullptr;
+
+void passAllButTheLoadedLateWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String(kLoadedLateWarning))) return;
+  if (gPreviousHandler) gPreviousHandler(type, context, message);
+  else qt_message_output(type, context, message);
+}
+
+bool loadQuietly(QLibrary& library) {
+  gPreviousHandler = qInstallMessageHandler(passAllButTheLoadedLateWarning);
+  bool loaded = library.load();
+  qInstallMessageHandler(gPreviousHandler);
+  return loaded;
+}
+
 webengine::MakePage loadLibrary() {
   QString error = QStringLiteral("not found in ") + libraryCandidates().join(QStringLiteral(", "));
   for (const QString& path : libraryCandidates()) {
     if (!QFileInfo::exists(path)) continue;
     // Kept for the life of the process: the engine is never unloaded.
     auto* library = new QLibrary(QFileInfo(path).canonicalFilePath());
-    if (!library->load()) {
+    if (!loadQuietly(*library)) {
       error = library->errorString();
       delete library;
       continue;
@@ -60,7 +80,13 @@ webengine::MakePage loadLibrary() {
 
 }  // namespace
 
-void WebEngineLoader::prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+void WebEngineLoader::prepareApplication() {
+  // The engine's view draws with Qt Quick's software scene graph. With the
+  // OpenGL one, Qt WebEngine needs a shared OpenGL context made with the
+  // application object, which every start would pay for (here some 90 ms
+  // and 60 MB), web page or not.
+  if (qEnvironmentVariableIsEmpty(kQuickBackendVariable)) qputenv(kQuickBackendVariable, "software");
+}
 
 WebEngineLoader::SandboxDecision WebEngineLoader::decideSandbox(bool runningAsRoot,
                                                                 const std::string& disableSandboxVariable,
