@@ -16,19 +16,12 @@
 
 namespace {
 
-QElapsedTimer gClock;
-
-void finish(const char* result) {
-  std::printf("%s\n", result);
-  std::fflush(stdout);
-  QCoreApplication::quit();
-}
+using firstpage::finish;
 
 void pollDrawn(const std::shared_ptr<ui::WebView>& web) {
   web->evaluateJavaScript(firstpage::kReadFlag, [web](const std::string& drawn) {
     if (drawn == "yes") {
-      std::printf("first page %.1f ms\n", gClock.nsecsElapsed() / 1e6);
-      finish("");
+      firstpage::finishDrawn();
     } else {
       QTimer::singleShot(firstpage::kPollMs, [web] { pollDrawn(web); });
     }
@@ -47,7 +40,7 @@ class BenchDelegate : public ui::ApplicationDelegate {
     auto nav = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
     auto button = nav ? std::dynamic_pointer_cast<ui::Button>(nav->topViewController()->view()->viewWithTag(9)) : nullptr;
     if (!button) return finish("no notice button");
-    gClock.start();
+    firstpage::clock.start();
     button->tap();
     auto page = std::dynamic_pointer_cast<WebPageScreen>(nav->topViewController());
     if (!page || !page->webView) return finish("no web page");

@@ -15,19 +15,12 @@
 
 namespace {
 
-QElapsedTimer gClock;
-
-void finish(const char* result) {
-  std::printf("%s\n", result);
-  std::fflush(stdout);
-  QCoreApplication::quit();
-}
+using firstpage::finish;
 
 void pollDrawn(QWebEngineView* view) {
   view->page()->runJavaScript(QString::fromLatin1(firstpage::kReadFlag), [view](const QVariant& drawn) {
     if (drawn.toString() == QLatin1String("yes")) {
-      std::printf("first page %.1f ms\n", gClock.nsecsElapsed() / 1e6);
-      finish("");
+      firstpage::finishDrawn();
     } else {
       QTimer::singleShot(firstpage::kPollMs, view, [view] { pollDrawn(view); });
     }
@@ -47,7 +40,7 @@ int main(int argc, char** argv) {
   window.setFixedSize(375, 667);
   window.show();
   QTimer::singleShot(firstpage::kSettleMs, [&] {
-    gClock.start();
+    firstpage::clock.start();
     auto* view = new QWebEngineView(&window);
     view->setGeometry(0, 64, 375, 603);
     QObject::connect(view, &QWebEngineView::loadFinished, view, [view](bool ok) {

@@ -10,14 +10,10 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-11}
-bus=(dbus-run-session --)
-if ! command -v dbus-run-session >/dev/null; then
-  echo "no dbus-run-session (package dbus): measuring without a session bus" >&2
-  bus=()
-fi
+. "$(dirname "$0")/../virtual_display.sh"
 # As root the engine runs only without its sandbox; both sides alike.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
+in_virtual_display '
   build=$1; runs=$2
   data=$(mktemp -d)
   "$build/bin/standin" --json-port 0 --page-port 0 --portal-port 0 --price-port 0 >"$data/standin.log" 2>&1 &
@@ -33,7 +29,6 @@ xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
   once() {
     XDG_DATA_HOME=$data/xdg XDG_CONFIG_HOME=$data/xdg "$@" 2>/dev/null | sed -n "s/first page \([0-9.]*\) ms/\1/p"
   }
-  median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
   : >"$data/bare"; : >"$data/still"; : >"$data/sliding"
   for _ in $(seq "$runs"); do
     once "$build/bench/bench_first_web_page_bare" "$url" >>"$data/bare"
@@ -47,4 +42,4 @@ xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
   awk -v a="$still" -v s="$sliding" -v b="$bare" "BEGIN {
     printf \"ratio, animations off: %.2f (goal: at most 1.2)\n\", a / b
     printf \"ratio, sliding in:     %.2f\n\", s / b }"
-' bench "$build" "$runs" 2>&1 | grep -v '^dbus-daemon'
+' "$build" "$runs"

@@ -8,12 +8,8 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-9}
-bus=(dbus-run-session --)
-if ! command -v dbus-run-session >/dev/null; then
-  echo "no dbus-run-session (package dbus): measuring without a session bus" >&2
-  bus=()
-fi
-xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
+. "$(dirname "$0")/../virtual_display.sh"
+in_virtual_display '
   build=$1; runs=$2
   data=$(mktemp -d); trap "rm -rf $data" EXIT
   # Resident kilobytes of the program once its window shows and it has
@@ -28,7 +24,6 @@ xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   }
-  median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
   : >"$data/bare"; : >"$data/app"
   for _ in $(seq "$runs"); do
     once "$build/bench/bench_startup_bare_window" >>"$data/bare"
@@ -39,4 +34,4 @@ xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
     printf \"bare Qt window:               %.1f MB resident (median of %d)\n\", b / 1024, n
     printf \"velmokarvo on its home screen: %.1f MB resident (median of %d)\n\", a / 1024, n
     printf \"difference: %+.1f MB (goal: at most +12 MB)\n\", (a - b) / 1024 }"
-' bench "$build" "$runs" 2>&1 | grep -v '^dbus-daemon'
+' "$build" "$runs"
