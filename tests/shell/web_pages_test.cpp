@@ -98,6 +98,14 @@ class WebPageTest : public testsupport::UiTest {
     return result;
   }
 
+  // Waits until the page shown has been drawn: two animation frames after
+  // the request, the first frame with it has been handed to the screen.
+  void waitUntilDrawn(const WebPageScreen& page) {
+    evaluate(page, "requestAnimationFrame(() => requestAnimationFrame(() => { window.testDrawn = true; })); ''");
+    waitUntil([&] { return evaluate(page, "String(window.testDrawn === true)") == "true"; }, kPageLoadMs);
+    processEvents(50);
+  }
+
   ui::ViewPtr backButton() const { return shell->navigationBar()->leftView(); }
 
   std::string urlOf(standin::Host host, const std::string& path) const {
@@ -125,6 +133,7 @@ TEST_F(WebPageTest, EachGridButtonShowsItsPageFromItsHostAndPath) {
     EXPECT_EQ(page->webView->frame(), page->view()->bounds());
     EXPECT_EQ(page->webView->contentInset().top, 64);
     EXPECT_TRUE(page->webView->scalesPageToFit());
+    waitUntilDrawn(*page);
     screenshot(c.screenshot);
     tap(backButton());
     ASSERT_EQ(shell->viewControllers().size(), 1u) << "a fresh page's back button leaves it at once";
@@ -164,6 +173,7 @@ TEST_F(WebPageTest, BackReturnsThroughThePagesHistoryBeforeLeaving) {
   tapAt(page->webView, link);
   ASSERT_TRUE(waitForPage(*page, urlOf(standin::Host::Page, "/HYFH/notice1.html")));
   EXPECT_TRUE(page->webView->canGoBack());
+  waitUntilDrawn(*page);
   screenshot("web_page_notice_followed");
 
   tap(backButton());
@@ -206,7 +216,8 @@ TEST_F(WebPageTest, AnUnreachableHostLeavesThePageEmptyAndBackLeaves) {
   ASSERT_TRUE(waitUntil([&] { return finished; }, kPageLoadMs));
   EXPECT_FALSE(succeeded);
   EXPECT_EQ(evaluate(*page, "document.body ? document.body.innerText : ''"), "") << "no error page of the engine's own";
-  EXPECT_TRUE(consoleLines().empty() || consoleLines().size() == 1) << "at most the line of the engine's start";
+  for (const auto& line : consoleLines())
+    EXPECT_EQ(line.rfind("web pages: the app runs as root, so", 0), 0u) << "no message of the app's own: " << line;
   screenshot("web_page_unreachable");
   tap(backButton());
   EXPECT_EQ(shell->viewControllers().size(), 1u);
