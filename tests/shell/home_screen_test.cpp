@@ -3,6 +3,8 @@
 // comes and goes.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <functional>
 #include <set>
 #include <string>
@@ -40,6 +42,8 @@ class HomeTest : public testsupport::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    // The web pages' engine may start (as root only without its sandbox).
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     shell = std::dynamic_pointer_cast<ui::SideMenuNavigationController>(
         ui::Storyboard::named("Main")->instantiateInitialViewController());
     ASSERT_TRUE(shell);

@@ -18,6 +18,14 @@
 #include "standin.h"
 #include "support/ui_test.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer: Qt WebEngine's Chromium frees some of its own
+// objects with a sized delete that names another size, and keeps a few until
+// the process ends. Not ours to mend.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngineCore.so\n"; }
+#endif
+
 namespace {
 
 // Whether a library whose file name contains `name` is mapped into this process.

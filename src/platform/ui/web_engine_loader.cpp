@@ -64,15 +64,15 @@ webengine::MakePage loadLibrary() {
   for (const QString& path : libraryCandidates()) {
     if (!QFileInfo::exists(path)) continue;
     // Kept for the life of the process: the engine is never unloaded.
-    auto* library = new QLibrary(QFileInfo(path).canonicalFilePath());
-    if (!loadQuietly(*library)) {
-      error = library->errorString();
-      delete library;
+    static QLibrary library;
+    library.setFileName(QFileInfo(path).canonicalFilePath());
+    if (!loadQuietly(library)) {
+      error = library.errorString();
       continue;
     }
-    auto make = reinterpret_cast<webengine::MakePage>(library->resolve(webengine::kMakePageSymbol));
+    auto make = reinterpret_cast<webengine::MakePage>(library.resolve(webengine::kMakePageSymbol));
     if (make) return make;
-    error = library->errorString();
+    error = library.errorString();
   }
   base::console("web pages: cannot load the web engine (" + error.toStdString() + "); no web page is shown");
   return nullptr;
@@ -106,12 +106,14 @@ WebEngineLoader::SandboxDecision WebEngineLoader::decideSandbox(bool runningAsRo
 
 webengine::MakePage WebEngineLoader::pageMaker() {
   if (gTried) return gMakePage;
-  gTried = true;
+  // Asked again at each page until the engine may start: the environment or
+  // the settings may change in between, and each page that cannot show says why.
   SandboxDecision decision = decideSandbox(::geteuid() == 0, environment(kDisableSandboxVariable),
                                            environment(kChromiumFlagsVariable),
                                            base::Settings::shared().webEngineSandbox());
   if (!decision.consoleLine.empty()) base::console(decision.consoleLine);
   if (!decision.mayRun) return nullptr;
+  gTried = true;
   // Read by the engine when it starts, which is after this.
   if (decision.withoutSandbox) qputenv(kDisableSandboxVariable, "1");
   gMakePage = loadLibrary();

@@ -15,8 +15,8 @@ class WebEngineLoader {
   // object exists (shared OpenGL contexts). Called once at start-up.
   static void prepareApplication();
 
-  // Loads the library on the first call and returns its page maker; null when
-  // no page can be shown, after one console line that says why.
+  // Loads the library when first allowed and returns its page maker; null
+  // when no page can be shown, after a console line that says why.
   static webengine::MakePage pageMaker();
   static bool isLoaded();
 
