@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kDisableSandboxVariable = "QTWEBENGINE_DISABLE_SANDBOX";
 constexpr const char* kChromiumFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
 constexpr const char* kQuickBackendVariable = "QT_QUICK_BACKEND";
+constexpr const char* kX11OpenGlVariable = "QT_XCB_GL_INTEGRATION";
 // What Qt WebEngine says when it is loaded after the application object
 // exists without a shared OpenGL context: true, and nothing to act on here,
 // since its view does not draw with OpenGL (see prepareApplication).
@@ -81,11 +82,14 @@ webengine::MakePage loadLibrary() {
 }  // namespace
 
 void WebEngineLoader::prepareApplication() {
-  // The engine's view draws with Qt Quick's software scene graph. With the
-  // OpenGL one, Qt WebEngine needs a shared OpenGL context made with the
-  // application object, which every start would pay for (here some 90 ms
-  // and 60 MB), web page or not.
+  // The engine's view draws in software, with Qt Quick's software scene
+  // graph, and the X11 platform loads no OpenGL (nothing else in the app
+  // draws with it). With OpenGL, Qt WebEngine needs a shared OpenGL context
+  // made with the application object, which every start would pay for (here
+  // some 90 ms and 60 MB), web page or not; and without that context it
+  // still loads OpenGL to look at it when the first page opens (some 50 ms).
   if (qEnvironmentVariableIsEmpty(kQuickBackendVariable)) qputenv(kQuickBackendVariable, "software");
+  if (qEnvironmentVariableIsEmpty(kX11OpenGlVariable)) qputenv(kX11OpenGlVariable, "none");
 }
 
 WebEngineLoader::SandboxDecision WebEngineLoader::decideSandbox(bool runningAsRoot,

@@ -12,7 +12,8 @@ namespace ui {
 class WebEngineLoader {
  public:
   // The one process-wide setting Qt WebEngine needs before the application
-  // object exists (shared OpenGL contexts). Called once at start-up.
+  // object exists: how its view draws (in software, see the .cpp). Called
+  // once at start-up.
   static void prepareApplication();
 
   // Loads the library when first allowed and returns its page maker; null
