@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
+#include <cstdio>
 #include <unistd.h>
 
 #include "platform/base/console.h"
@@ -50,7 +51,7 @@ QtMessageHandler gPreviousHandler = nullptr;
 void passAllButTheLoadedLateWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && message.startsWith(QLatin1String(kLoadedLateWarning))) return;
   if (gPreviousHandler) gPreviousHandler(type, context, message);
-  else qt_message_output(type, context, message);
+  else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 bool loadQuietly(QLibrary& library) {
