@@ -1,5 +1,6 @@
-// The start-up baseline: a bare Qt window of the phone's size, reporting the
-// time of its first frame since the process started, then ending.
+// The start-up and memory baseline: a bare Qt window of the phone's size.
+// With VELMO_BENCH_FIRST_FRAME set it reports the time of its first frame
+// since the process started, then ends; without, it stays open.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -24,7 +25,7 @@ class Bare : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter(this).fillRect(rect(), Qt::white);
     static bool first = true;
-    if (first) {
+    if (first && qEnvironmentVariableIsSet("VELMO_BENCH_FIRST_FRAME")) {
       first = false;
       std::printf("first frame %.1f ms\n", msSinceProcessStart());
       std::fflush(stdout);

@@ -7,21 +7,14 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-21}
-bus=(dbus-run-session --)
-if ! command -v dbus-run-session >/dev/null; then
-  echo "no dbus-run-session (package dbus): measuring without a session bus" >&2
-  bus=()
-fi
-# Inside a session bus, as on a desktop: without one, Qt's accessibility
-# bridge spends ~20 ms autolaunching a bus at the first accessible name.
-xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
+. "$(dirname "$0")/../virtual_display.sh"
+in_virtual_display '
   build=$1; runs=$2
   data=$(mktemp -d); trap "rm -rf $data" EXIT
   once() {
     VELMO_BENCH_FIRST_FRAME=1 XDG_DATA_HOME=$data VELMO_BENCH_T0=$(date +%s%N) "$1" 2>/dev/null |
       sed -n "s/first frame \([0-9.]*\) ms/\1/p"
   }
-  median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
   : >"$data/bare"; : >"$data/app"
   for _ in $(seq "$runs"); do
     once "$build/bench/bench_startup_bare_window" >>"$data/bare"
@@ -31,4 +24,4 @@ xvfb-run -a -s "-screen 0 600x800x24" "${bus[@]}" bash -c '
   echo "bare Qt window: ${bare} ms (median of $runs)"
   echo "velmokarvo:     ${app} ms (median of $runs)"
   awk -v a="$app" -v b="$bare" "BEGIN { printf \"ratio: %.2f\n\", a / b }"
-' bench "$build" "$runs" 2>&1 | grep -v '^dbus-daemon'
+' "$build" "$runs"

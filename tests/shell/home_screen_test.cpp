@@ -3,6 +3,11 @@
 // comes and goes.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
+#include <functional>
+#include <string>
+
 #include "banner_fixture.h"
 #include "platform/base/timer.h"
 #include "platform/ui/button.h"
@@ -26,18 +31,13 @@ const GridEntry kGrid[] = {
     {7, "价格信息", "Main", "jgxx"},   {8, "配送查询", "Two", "pscx"},  {9, "通知公告", "Main", "tzgg"},
 };
 
-bool sceneExists(const std::string& storyboard, const std::string& scene) {
-  try {
-    return ui::Storyboard::named(storyboard)->hasScene(scene);
-  } catch (const ui::LoadError&) {
-    return false;
-  }
-}
 
 class HomeTest : public testsupport::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    // The web pages' engine may start (as root only without its sandbox).
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     shell = std::dynamic_pointer_cast<ui::SideMenuNavigationController>(
         ui::Storyboard::named("Main")->instantiateInitialViewController());
     ASSERT_TRUE(shell);
@@ -109,22 +109,23 @@ TEST_F(HomeTest, NineCaptionedButtonsInATidyGrid) {
   }
 }
 
-TEST_F(HomeTest, EachTagOpensItsScreenOrWritesOneLine) {
+TEST_F(HomeTest, EachTagPushesTheScreenOfItsScene) {
+  // A tap must push the screen of the tag's scene; a misspelt or missing
+  // scene pushes nothing and fails here.
+  auto expectOpens = [&](int tag, const std::function<void()>& tapIt, const GridEntry& to) {
+    SCOPED_TRACE("tag " + std::to_string(tag));
+    tapIt();
+    ASSERT_EQ(shell->viewControllers().size(), 2u) << "nothing pushed for scene \"" << to.scene << "\"";
+    EXPECT_EQ(shell->topViewController()->sceneIdentifier(), to.scene);
+    EXPECT_EQ(shell->topViewController()->storyboard(), ui::Storyboard::named(to.storyboard));
+    backHome();
+  };
   for (const auto& g : kGrid) {
     SCOPED_TRACE(g.caption);
     auto to = ViewController::destinationForTag(g.tag);
     EXPECT_STREQ(to.storyboard, g.storyboard);
     EXPECT_STREQ(to.scene, g.scene);
-    std::size_t lines = consoleLines().size();
-    tap(gridButton(g.tag));
-    if (sceneExists(g.storyboard, g.scene)) {
-      ASSERT_EQ(shell->viewControllers().size(), 2u);
-      EXPECT_EQ(shell->topViewController()->sceneIdentifier(), g.scene);
-    } else {
-      EXPECT_EQ(shell->viewControllers().size(), 1u);
-      EXPECT_EQ(consoleLines().size(), lines + 1);
-    }
-    backHome();
+    expectOpens(g.tag, [&] { tap(gridButton(g.tag)); }, g);
   }
   // Tags outside the grid lead where tag 1 does.
   for (int tag : {0, 10, -1}) {
@@ -133,14 +134,11 @@ TEST_F(HomeTest, EachTagOpensItsScreenOrWritesOneLine) {
     EXPECT_STREQ(to.scene, "wyfh");
     auto stray = std::make_shared<ui::Button>();
     stray->setTag(tag);
-    home->clickFunc(stray);
-    EXPECT_EQ(shell->viewControllers().size(), sceneExists("Main", "wyfh") ? 2u : 1u);
-    backHome();
+    expectOpens(tag, [&] { home->clickFunc(stray); }, kGrid[0]);
   }
 }
 
 TEST_F(HomeTest, EveryTapPushesANewScreenWithAnUntitledBackButton) {
-  if (!sceneExists("One", "ydcx")) GTEST_SKIP() << "the cargo query is not in the bundle yet";
   tap(gridButton(3));
   ASSERT_EQ(shell->viewControllers().size(), 2u);
   auto first = shell->topViewController();
@@ -157,7 +155,6 @@ TEST_F(HomeTest, EveryTapPushesANewScreenWithAnUntitledBackButton) {
 }
 
 TEST_F(HomeTest, ADoubleTapOnAGridButtonOpensOneScreen) {
-  if (!sceneExists("One", "ydcx")) GTEST_SKIP() << "the cargo query is not in the bundle yet";
   ui::View::setAnimationsEnabled(true);
   tap(gridButton(3));
   tap(gridButton(3));

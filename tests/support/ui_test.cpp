@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/web_engine_loader.h"
 
 namespace testsupport {
 
@@ -31,6 +32,7 @@ void ensureApplication() {
   static int argc = 1;
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
+  ui::WebEngineLoader::prepareApplication();
   gApp = new QApplication(argc, argv);
 }
 

@@ -50,6 +50,8 @@ constexpr KeyInfo kKeys[] = {
     {Settings::kHttpMaxBodyBytes, "8388608", Kind::ByteCount,
      "bytes of an answer body above which it ends as a transport failure"},
     {Settings::kAnimations, "on", Kind::Switch, "whether views animate their changes"},
+    {Settings::kWebEngineSandbox, "on", Kind::Switch,
+     "off lets the web engine run without its sandbox when the app runs as root"},
 };
 
 const KeyInfo* infoFor(const std::string& key) {
@@ -316,6 +318,7 @@ double Settings::scaleFactor() const { return typed<double>(*this, kScaleFactor,
 double Settings::httpTimeoutSeconds() const { return typed<double>(*this, kHttpTimeoutSeconds, parsePositive); }
 long long Settings::httpMaxBodyBytes() const { return typed<long long>(*this, kHttpMaxBodyBytes, parseWhole); }
 bool Settings::animationsEnabled() const { return typed<bool>(*this, kAnimations, parseSwitch); }
+bool Settings::webEngineSandbox() const { return typed<bool>(*this, kWebEngineSandbox, parseSwitch); }
 
 std::string Settings::freightServiceJsonBase() const {
   return "http://" + freightServiceHost() + ":" + std::to_string(freightServiceJsonPort());

@@ -23,6 +23,8 @@ class Settings {
   static constexpr const char* kHttpTimeoutSeconds = "HttpTimeoutSeconds";          // 30
   static constexpr const char* kHttpMaxBodyBytes = "HttpMaxBodyBytes";              // 8 MiB
   static constexpr const char* kAnimations = "Animations";                          // on
+  // Off lets the web engine run without its sandbox when the app runs as root.
+  static constexpr const char* kWebEngineSandbox = "WebEngineSandbox";              // on
 
   // The settings in effect for this process.
   static Settings& shared();
@@ -64,6 +66,7 @@ class Settings {
   double httpTimeoutSeconds() const;
   long long httpMaxBodyBytes() const;
   bool animationsEnabled() const;
+  bool webEngineSandbox() const;
 
   // "http://host:port" of the freight service's JSON port and page port, and
   // "http://host[:port]" of the portal and the price-query site.

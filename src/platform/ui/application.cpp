@@ -16,6 +16,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/qt_bridge.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/web_engine_loader.h"
 
 namespace ui {
 
@@ -91,6 +92,7 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
   // The font configuration loads on another thread while the application
   // connects to the display.
   qt::warmUpFonts();
+  WebEngineLoader::prepareApplication();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("VelmoKarvo"));
   app.setFont(qt::font(Font::systemFont(17)));
