@@ -3,6 +3,7 @@
 // recent numbers.
 #include "cargo/detail_table_view_cell.h"
 #include "cargo/hwcx_detail_controller.h"
+#include "platform/ui/image.h"
 #include "platform/ui/nib.h"
 #include "screen_fixture.h"
 
@@ -32,7 +33,7 @@ TEST_F(CargoQueryInputTest, TheScreenStartsWithTheWaybillKindAndAFreshCode) {
   EXPECT_EQ(codeField()->placeholder(), "请输入验证码");
   EXPECT_EQ(screen->searchButton.lock()->currentTitle(), "查询");
   EXPECT_EQ(screen->yzm.changeString().size(), 4u);
-  EXPECT_EQ(codeImage()->size(), (ui::Size{100, 40})) << "the code takes the size of the initial picture";
+  EXPECT_EQ(codeImage()->size(), ui::Image::named("code_placeholder")->size()) << "the code takes the size of the initial picture";
   EXPECT_TRUE(screen->yzmImg.lock()->isUserInteractionEnabled());
   EXPECT_GE(screen->queryType.lock()->frame().y(), 64) << "below the bars";
   EXPECT_EQ(screen->alertView->title(), "警告");
@@ -111,7 +112,7 @@ TEST_F(CargoQueryInputTest, ATapOnTheCodePictureDrawsANewCode) {
   const auto before = codeImage();
   tap(screen->yzmImg.lock());
   EXPECT_NE(codeImage(), before);
-  EXPECT_EQ(codeImage()->size(), (ui::Size{100, 40}));
+  EXPECT_EQ(codeImage()->size(), ui::Image::named("code_placeholder")->size());
 }
 
 TEST_F(CargoQueryInputTest, AListedNumberFillsOnlyTheNumberField) {

@@ -26,7 +26,7 @@ TEST_F(ShippingFormInputTest, TheSceneShowsTheFormWithAFreshCode) {
     EXPECT_TRUE(testsupport::findView(screen->view(), caption)) << caption;
   EXPECT_EQ(screen->view()->backgroundColor(), ui::Color::rgba(229 / 255.0, 229 / 255.0, 229 / 255.0, 1));
   EXPECT_EQ(screen->yzm.changeString().size(), 4u);
-  EXPECT_EQ(codeImage()->size(), (ui::Size{100, 40})) << "the code takes the size of the initial picture";
+  EXPECT_EQ(codeImage()->size(), ui::Image::named("code_placeholder")->size()) << "the code takes the size of the initial picture";
   EXPECT_TRUE(screen->yzmImg.lock()->isUserInteractionEnabled());
   EXPECT_FALSE(screen->flag);
   EXPECT_FALSE(box->isSelected());
@@ -120,7 +120,7 @@ TEST_F(ShippingFormInputTest, ATapOnTheCodePictureDrawsANewCode) {
   const std::string oldCode = screen->yzm.changeString();
   tap(screen->yzmImg.lock());
   EXPECT_NE(codeImage(), before);
-  EXPECT_EQ(codeImage()->size(), (ui::Size{100, 40}));
+  EXPECT_EQ(codeImage()->size(), ui::Image::named("code_placeholder")->size());
   // The old code no longer passes (unless the new one happens to equal it).
   if (screen->yzm.changeString() != oldCode) {
     EXPECT_FALSE(screen->yzm.checkCode(oldCode));
