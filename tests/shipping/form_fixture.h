@@ -35,6 +35,22 @@ class ShippingFormTest : public testsupport::StandinScreenTest {
     ASSERT_TRUE(box && submitButton && termsButton);
   }
 
+  // Shows the home screen and taps its grid button "我要发货"; the form it
+  // opens becomes `screen`. The home screen, or null when no form opened.
+  ui::ViewControllerPtr openFormFromHome() {
+    auto home = showScene<ui::ViewController>("Main", "homePage");
+    if (!home) return nullptr;
+    tap(testsupport::findView(home->view(), "我要发货"));
+    processEvents();
+    auto form = std::dynamic_pointer_cast<WyfhController>(nav->topViewController());
+    if (!form) return nullptr;
+    screen = form;
+    box = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), kBoxCaption));
+    submitButton = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), "提交"));
+    termsButton = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), "服务条款"));
+    return box && submitButton && termsButton ? home : nullptr;
+  }
+
   // Puts the texts into the five fields and the code shown into the code field.
   void fill(const ShippingForm& form = ShippingForm()) {
     screen->nameText.lock()->setText(form.name);

@@ -14,16 +14,8 @@ std::string field(const standin::ReceivedRequest& request, const std::string& na
 }
 
 TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNumber) {
-  auto home = showScene<ui::ViewController>("Main", "homePage");
-  ASSERT_TRUE(home);
-  tap(testsupport::findView(home->view(), "我要发货"));
-  processEvents();
-  auto form = std::dynamic_pointer_cast<WyfhController>(nav->topViewController());
-  ASSERT_TRUE(form);
-  screen = form;
-  box = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), kBoxCaption));
-  submitButton = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), "提交"));
-  ASSERT_TRUE(box && submitButton);
+  ASSERT_TRUE(openFormFromHome());
+  auto form = screen;
 
   type(form->nameText.lock(), "张先生");
   type(form->sjhText.lock(), "13912345678");
@@ -64,15 +56,8 @@ TEST_F(ShippingSubmissionTest, FromTheHomeGridAShipperFilesARequestAndReadsTheNu
 }
 
 TEST_F(ShippingSubmissionTest, TheNumberShownCanBeFollowedOnTheAcceptanceScreen) {
-  auto home = showScene<ui::ViewController>("Main", "homePage");
+  auto home = openFormFromHome();
   ASSERT_TRUE(home);
-  tap(testsupport::findView(home->view(), "我要发货"));
-  processEvents();
-  auto form = std::dynamic_pointer_cast<WyfhController>(nav->topViewController());
-  ASSERT_TRUE(form);
-  screen = form;
-  submitButton = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), "提交"));
-  box = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(form->view(), kBoxCaption));
   fill();
   tap(box);
   submitAndWait();
