@@ -1,7 +1,7 @@
 #include "cargo/hwcx_detail_controller.h"
 
 #include "cargo/detail_table_view_cell.h"
-#include "cargo/record_value.h"
+#include "kit/record_value.h"
 #include "kit/screen_grey.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/image.h"

@@ -1,7 +1,7 @@
 #include "cargo/sjh_detail_view_controller.h"
 
 #include "cargo/mobile_number_mask.h"
-#include "cargo/record_value.h"
+#include "kit/record_value.h"
 #include "cargo/sj_detail_table_view_cell.h"
 #include "kit/screen_grey.h"
 #include "platform/ui/image.h"

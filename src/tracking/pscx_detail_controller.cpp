@@ -1,5 +1,6 @@
 #include "tracking/pscx_detail_controller.h"
 
+#include "kit/record_value.h"
 #include "platform/base/console.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/screen.h"
@@ -10,11 +11,6 @@ namespace {
 
 void show(const std::weak_ptr<ui::Label>& label, const std::string& text) {
   if (auto l = label.lock()) l->setText(text);
-}
-
-std::string valueOf(const StringRecord& record, const char* key) {
-  auto it = record.find(key);
-  return it == record.end() ? std::string() : it->second;
 }
 
 // The records as one console line: [{key: value, ...}, ...]. Built in one
@@ -78,15 +74,15 @@ std::shared_ptr<ui::View> PscxDetailController::viewForHeaderInSection(ui::Table
   static const StringRecord kNoRecord;
   const bool known = section >= 0 && static_cast<std::size_t>(section) < List.size();
   const StringRecord& order = known ? List[static_cast<std::size_t>(section)] : kNoRecord;
-  show(header->pdhLabel, valueOf(order, "logisticsNo"));
-  show(header->ydhLabel, valueOf(order, "orderNo"));
-  show(header->pdTypeLabel, valueOf(order, "singleType"));
-  show(header->stationLabel, valueOf(order, "stationName"));
-  show(header->hzsLabel, valueOf(order, "coopName"));
+  show(header->pdhLabel, recordValue(order, "logisticsNo"));
+  show(header->ydhLabel, recordValue(order, "orderNo"));
+  show(header->pdTypeLabel, recordValue(order, "singleType"));
+  show(header->stationLabel, recordValue(order, "stationName"));
+  show(header->hzsLabel, recordValue(order, "coopName"));
   if (auto company = header->hzsLabel.lock()) company->setFont(ui::Font::systemFont(kCompanyFontSize));
-  show(header->cphLabel, valueOf(order, "truckNo"));
-  show(header->jsyLabel, valueOf(order, "driverName"));
-  show(header->jsydhLabel, valueOf(order, "driverMobile"));
+  show(header->cphLabel, recordValue(order, "truckNo"));
+  show(header->jsyLabel, recordValue(order, "driverName"));
+  show(header->jsydhLabel, recordValue(order, "driverMobile"));
   return header;
 }
 

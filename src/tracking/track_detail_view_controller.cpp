@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "kit/record_value.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/screen.h"
 #include "tracking/accepted_track_table_view_cell.h"
-
-namespace {
-
-std::string valueOf(const StringRecord& record, const char* key) {
-  auto it = record.find(key);
-  return it == record.end() ? std::string() : it->second;
-}
-
-}  // namespace
 
 TrackDetailViewController::TrackDetailViewController()
     : TracktableView(std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain)) {}
@@ -49,7 +41,7 @@ std::shared_ptr<ui::TableViewCell> TrackDetailViewController::cellForRowAtIndexP
   if (!row || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= List.size()) return cell;
   const StringRecord& step = List[static_cast<std::size_t>(indexPath.row)];
   if (auto l = row->numberLabel.lock()) l->setText(std::to_string(indexPath.row + 1));
-  if (auto l = row->desLabel.lock()) l->setText(valueOf(step, "ms"));
-  if (auto l = row->timeLabel.lock()) l->setText(valueOf(step, "sj"));
+  if (auto l = row->desLabel.lock()) l->setText(recordValue(step, "ms"));
+  if (auto l = row->timeLabel.lock()) l->setText(recordValue(step, "sj"));
   return cell;
 }
