@@ -9,8 +9,10 @@ UI_REGISTER_CLASS(AcceptedTrackTableViewCell,
 
 void AcceptedTrackTableViewCell::awakeFromNib() {
   ui::TableViewCell::awakeFromNib();
-  for (const auto& outlet : {numberLabel, timeLabel, desLabel})
-    if (auto label = outlet.lock()) label->setBorderColor(ui::Color::gray());
-  for (const auto& outlet : {numberLabel, timeLabel, desLabel})
-    if (auto label = outlet.lock()) label->setBorderWidth(kBorderWidth);
+  for (const auto& outlet : {numberLabel, timeLabel, desLabel}) {
+    if (auto label = outlet.lock()) {
+      label->setBorderColor(ui::Color::gray());
+      label->setBorderWidth(kBorderWidth);
+    }
+  }
 }

@@ -3,7 +3,6 @@
 // in-process stand-in whose portal serves real code images with a session.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,14 +38,8 @@ class LocationScreenTest : public testsupport::StandinScreenTest {
   std::string shownCode() const { return server->lastIssuedPortalCode().value_or(""); }
 
   // Types the number and the code (by default the one shown) and taps search.
-  // Key presses carry only Latin-1, so other numbers are put into the field.
   void query(const std::string& number, const std::optional<std::string>& code = std::nullopt) {
-    const bool latin1 = std::all_of(number.begin(), number.end(), [](char c) { return (c & 0x80) == 0; });
-    if (latin1) {
-      type(numberField(), number);
-    } else {
-      numberField()->setText(number);
-    }
+    type(numberField(), number);
     type(codeField(), code.value_or(shownCode()));
     tap(screen->SearchButton.lock());
   }
