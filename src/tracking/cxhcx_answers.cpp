@@ -31,9 +31,12 @@ void CxhcxController::handleCarAnswer(const HttpResult<JsonValue>& result,
   if (success == "false") {
     pushResultPage<ChResultViewController>(*this, answer.member("message").text());
   } else if (success == "true") {
-    if (auto record = firstRecord(answer)) str = carStatusText(*record);
+    // A car without a record gets an empty page: the last sentence of this
+    // screen belongs to another number.
+    std::string shown;
+    if (auto record = firstRecord(answer)) shown = str = carStatusText(*record);
     rememberNumber(number);
-    pushResultPage<ChResultViewController>(*this, str);
+    pushResultPage<ChResultViewController>(*this, shown);
   } else {
     showValidationAlert(kUnknownError);
   }

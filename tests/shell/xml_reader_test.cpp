@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <fstream>
-
 #include "platform/base/console.h"
 #include "platform/net/xml_event_parser.h"
 #include "shell/xml_reader.h"
@@ -17,6 +13,16 @@ TEST(XmlReader, WritesSevenLinesForADocumentWithOneChild) {
                                                        "2 end, b", "1 end, a", "end"}));
   EXPECT_EQ(reader.level(), 0);
   EXPECT_FALSE(reader.currentName().has_value());
+}
+
+TEST(XmlReader, ADocumentThatDeclaresAnEntityEndsAtTheDeclaration) {
+  base::ConsoleCapture console;
+  XmlReader reader("<!DOCTYPE a [<!ENTITY e 'inner'>]><a>1&e;2</a>");
+  ASSERT_EQ(console.lines().size(), 2u);
+  EXPECT_EQ(console.lines()[0], "start");
+  EXPECT_EQ(console.lines()[1],
+            "XML error at line 1, column 32: the document declares the entity \"e\"; entities are not accepted");
+  EXPECT_EQ(reader.level(), 0);
 }
 
 TEST(XmlReader, RejectedDocumentEndsWithTheErrorLine) {
@@ -83,25 +89,6 @@ TEST(EventParser, DeepNestingIsRefusedNotACrash) {
   for (int i = 0; i < 100000; ++i) deep += "<a>";
   xml::EventParser parser(deep);
   EXPECT_FALSE(parser.parse());
-}
-
-}  // namespace
-
-namespace {
-
-TEST(EventParser, InternalEntitiesAreReadAndExternalOnesNotLoaded) {
-  QTemporaryDir dir;
-  const std::string secret = dir.path().toStdString() + "/secret.txt";
-  std::ofstream(secret) << "TOPSECRET";
-  Recorder recorder;
-  xml::EventParser parser("<!DOCTYPE a [<!ENTITY e 'inner'><!ENTITY x SYSTEM 'file://" + secret +
-                          "'>]><a>1&e;2&x;3</a>");
-  parser.setDelegate(&recorder);
-  parser.parse();
-  std::string all;
-  for (const auto& e : recorder.events) all += e + "|";
-  EXPECT_EQ(all.find("TOPSECRET"), std::string::npos) << all;
-  EXPECT_NE(all.find("inner"), std::string::npos) << all;
 }
 
 }  // namespace

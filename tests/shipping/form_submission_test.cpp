@@ -115,6 +115,14 @@ TEST_F(ShippingSubmissionTest, TheFieldsGoOutTrimmedWithTheAccessCode) {
   }
 }
 
+// An answer whose root repeats an entity of 5,000 characters 2,000 times.
+std::string entityExpansion() {
+  std::string references;
+  for (int i = 0; i < 2000; ++i) references += "&a;";
+  return "<?xml version=\"1.0\"?><!DOCTYPE q [<!ENTITY a \"" + std::string(5000, 'A') + "\">]><string>SL" +
+         references + "</string>";
+}
+
 // The answer of the second submission, after a first success: a usable one
 // replaces the line, any other leaves the first line standing.
 struct AnswerCase {
@@ -161,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NoRootElement", xmlAnswer("<?xml version=\"1.0\"?><!-- 无 -->"), nullptr},
         AnswerCase{"EmptyRoot", xmlAnswer("<string xmlns=\"http://tempuri.org/\"/>"), nullptr},
         AnswerCase{"RootOfOnlyWhiteSpace", xmlAnswer("<string> \n </string>"), nullptr},
-        AnswerCase{"Refused", {403, {}, "Access denied."}, nullptr}),
+        AnswerCase{"Refused", {403, {}, "Access denied."}, nullptr},
+        // 11 kB that would read as ten million characters: refused unread.
+        AnswerCase{"EntityExpansion", xmlAnswer(entityExpansion()), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShippingSubmissionTest, ATransportFailureOnlyDrawsANewCode) {

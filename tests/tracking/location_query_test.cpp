@@ -126,30 +126,38 @@ TEST_F(LocationQueryTest, AWrongCodeShowsThePortalsMessageAndANewImageFollows) {
   EXPECT_TRUE(history().empty());
 }
 
-TEST_F(LocationQueryTest, ACarAnswerWithoutARecordShowsTheLastSentenceOfTheScreen) {
-  // The first query of the screen: an empty page, and the number recorded.
+// A car answer "true" without a record shows an empty page, never the
+// sentence of another number, and records the number; `str` keeps the last
+// sentence built on the screen.
+TEST_F(LocationQueryTest, ACarWithoutARecordShowsAnEmptyPageWhateverCameBefore) {
+  const auto queryAndGoBack = [&](const std::string& number, const std::string& shown) {
+    SCOPED_TRACE(number);
+    const auto image = codeImage();
+    query(number);
+    EXPECT_EQ(textOf(waitForAnswer<LocationResultPage>()), shown);
+    ASSERT_TRUE(waitForImageOtherThan(image));
+    nav->popViewController(false);
+    processEvents();
+  };
+  // The first query of the screen.
   server->override(kCarPath, json(R"({"success": "true"})"));
-  auto image = codeImage();
-  query("4852173");
-  EXPECT_EQ(textOf(waitForAnswer<ChResultViewController>()), "");
-  EXPECT_EQ(history(), std::vector<std::string>{"4852173"});
-  ASSERT_TRUE(waitForImageOtherThan(image));
-  nav->popViewController(false);
-  processEvents();
+  queryAndGoBack("4852173", "");
+  EXPECT_EQ(screen->str, "");
+  server->clearOverrides();
 
+  // After a car sentence: the portal knows 4852173 but not 9999999.
+  queryAndGoBack("4852173", kChuxiongSentence);
+  queryAndGoBack("9999999", "");
+  EXPECT_EQ(screen->str, kChuxiongSentence);
+
+  // After a container sentence.
   chooseContainerKind();
-  image = codeImage();
-  query("VKRU1234565");
-  ASSERT_TRUE(waitForAnswer<XhResultViewController>());
-  ASSERT_TRUE(waitForImageOtherThan(image));
-  nav->popViewController(false);
-  processEvents();
-
+  queryAndGoBack("VKRU1234565", kKunmingBoxSentence);
   chooseCarKind();
   server->override(kCarPath, json(R"({"success": "true", "object": []})"));
-  query("1579402");
-  EXPECT_EQ(textOf(waitForAnswer<ChResultViewController>()), kKunmingBoxSentence);
-  EXPECT_EQ(history(), (std::vector<std::string>{"1579402", "VKRU1234565", "4852173"}));
+  queryAndGoBack("1579402", "");
+  EXPECT_EQ(screen->str, kKunmingBoxSentence);
+  EXPECT_EQ(history(), (std::vector<std::string>{"1579402", "VKRU1234565", "9999999", "4852173"}));
 }
 
 // Answers the portal stand-in does not give by itself: what each handler
@@ -208,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"CarBooleanFalse", false, R"({"success": false, "message": "车号不存在"})", "车号不存在", false,
                    false},
         AnswerCase{"CarFalseWithoutMessage", false, R"({"success": "false"})", "", false, false},
+        AnswerCase{"CarObjectNotAnArray", false, R"({"success": "true", "object": {"arrDepId": "D"}})", "", false,
+                   true},
         AnswerCase{"BoxWithoutSuccessButARecord", true, kNoSuccessWithRecord.c_str(),
                    "您查询的集装箱当前最新状态：空箱待用\n\r报告站：大理\n\r报告时间：t1", false, true},
         AnswerCase{"BoxCapitalTrueWithoutRecord", true, R"({"success": "True"})", "暂无您查询集装箱的最新状态", false,

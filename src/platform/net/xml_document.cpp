@@ -1,9 +1,12 @@
 #include "platform/net/xml_document.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <climits>
+
+#include "platform/net/xml_entity_refusal.h"
 
 namespace {
 
@@ -14,6 +17,29 @@ std::string messageOf(const xmlError* error) {
   std::string message = error->message;
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   return "XML error at line " + std::to_string(error->line) + ": " + message;
+}
+
+// Why the parse in progress was refused, if it was; the context's _private
+// field points at it while the document is read.
+using Refusal = std::optional<std::string>;
+
+// Stops the parse at the first entity declaration (see xml_entity_refusal.h).
+void refuse(void* context, const xmlChar* name, int type) {
+  auto* parser = static_cast<xmlParserCtxtPtr>(context);
+  auto* refusal = static_cast<Refusal*>(parser->_private);
+  if (refusal && !*refusal) {
+    *refusal = "XML error at line " + std::to_string(xmlSAX2GetLineNumber(context)) + ": " + xml::entityRefusal(name, type);
+  }
+  parser->wellFormed = 0;
+  xmlStopParser(parser);
+}
+
+void refuseEntity(void* context, const xmlChar* name, int type, const xmlChar*, const xmlChar*, xmlChar*) {
+  refuse(context, name, type);
+}
+
+void refuseUnparsedEntity(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*) {
+  refuse(context, name, XML_EXTERNAL_GENERAL_UNPARSED_ENTITY);
 }
 
 }  // namespace
@@ -36,9 +62,19 @@ HttpResult<XmlDocument> XmlDocument::parse(const char* bytes, std::size_t size) 
   // decode it a second time and garble every non-ASCII character.
   // Blank text nodes dropped, CDATA as text; no network, and neither the
   // external DTD nor external entities are loaded (no DTDLOAD, no NOENT).
-  // Messages go to the returned error, not to standard error.
+  // Messages go to the returned error, not to standard error. A document
+  // that declares an entity is refused.
+  Refusal refusal;
+  context->_private = &refusal;
+  context->sax->entityDecl = &refuseEntity;
+  context->sax->unparsedEntityDecl = &refuseUnparsedEntity;
   const int options = XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   xmlDocPtr document = xmlCtxtReadMemory(context, bytes, static_cast<int>(size), nullptr, "UTF-8", options);
+  if (refusal) {
+    if (document) xmlFreeDoc(document);
+    xmlFreeParserCtxt(context);
+    return HttpResult<XmlDocument>::failure({kParseFailed, *refusal});
+  }
   if (!document) {
     const std::string message = messageOf(xmlCtxtGetLastError(context));
     xmlFreeParserCtxt(context);

@@ -7,6 +7,8 @@
 
 #include <climits>
 
+#include "platform/net/xml_entity_refusal.h"
+
 namespace xml {
 
 namespace {
@@ -28,8 +30,8 @@ struct EventParser::Callbacks {
   }
 
   static void startDocument(void* context) {
-    // The default handler makes the document that holds the internal DTD's
-    // declarations, so that entities declared there can be looked up.
+    // The default handler makes the document that the internal DTD's
+    // declarations are kept in while the parse runs.
     xmlSAX2StartDocument(context);
     if (auto* p = parserOf(context)) p->delegate_->didStartDocument();
   }
@@ -74,16 +76,34 @@ struct EventParser::Callbacks {
   }
 
   static void error(void* context, xmlErrorPtr error) {
-    auto* parser = static_cast<EventParser*>(static_cast<xmlParserCtxtPtr>(context)->_private);
-    if (!parser || parser->stopped_ || !error || error->level != XML_ERR_FATAL) return;
-    parser->stopped_ = true;
+    if (!error || error->level != XML_ERR_FATAL) return;
     std::string message = error->message ? error->message : "not well-formed";
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-    ParseError parseError{error->code, error->line, error->int2,
-                          "XML error at line " + std::to_string(error->line) + ", column " +
-                              std::to_string(error->int2) + ": " + message};
+    stop(context, error->code, error->line, error->int2, message);
+  }
+
+  // An entity declaration stops the parse (see xml_entity_refusal.h).
+  static void entityDecl(void* context, const xmlChar* name, int type, const xmlChar*, const xmlChar*, xmlChar*) {
+    stop(context, XML_ERR_USER_STOP, xmlSAX2GetLineNumber(context), xmlSAX2GetColumnNumber(context),
+         entityRefusal(name, type));
+  }
+
+  static void unparsedEntityDecl(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*) {
+    entityDecl(context, name, XML_EXTERNAL_GENERAL_UNPARSED_ENTITY, nullptr, nullptr, nullptr);
+  }
+
+  // Ends the parse with its first error, reported to the delegate once.
+  static void stop(void* context, int code, int line, int column, const std::string& message) {
+    auto* parserContext = static_cast<xmlParserCtxtPtr>(context);
+    auto* parser = static_cast<EventParser*>(parserContext->_private);
+    if (!parser || parser->stopped_) return;
+    parser->stopped_ = true;
+    ParseError parseError{code, line, column,
+                          "XML error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                              message};
     parser->error_ = parseError;
-    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+    parserContext->wellFormed = 0;
+    xmlStopParser(parserContext);
     if (parser->delegate_) parser->delegate_->parseErrorOccurred(parseError);
   }
 };
@@ -110,13 +130,15 @@ bool EventParser::parse() {
   sax->ignorableWhitespace = &Callbacks::characters;
   sax->cdataBlock = &Callbacks::characters;
   sax->reference = nullptr;  // no tree is built, so references make no nodes
+  sax->entityDecl = &Callbacks::entityDecl;
+  sax->unparsedEntityDecl = &Callbacks::unparsedEntityDecl;
   sax->warning = nullptr;
   sax->error = nullptr;
   sax->fatalError = nullptr;
   sax->serror = &Callbacks::error;
   context->_private = this;
   // UTF-8 whatever the document declares (the text is decoded already); no
-  // network, no external DTD, no external entities.
+  // network, no external DTD, and no entities at all.
   const int options = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   xmlDocPtr document = xmlCtxtReadMemory(context, bytes_.data(), static_cast<int>(bytes_.size()), nullptr, "UTF-8", options);
   const bool wellFormed = document != nullptr && !error_;

@@ -1,7 +1,8 @@
 #pragma once
 // An event-driven XML parser (libxml2 SAX) over a document in memory. It
 // reads the bytes as UTF-8, whatever the document declares, loads nothing
-// from outside (no network, no external DTD or entities) and stops at the
+// from outside (no network, no external DTD), refuses a document that
+// declares an entity (as an error at the declaration) and stops at the
 // first error.
 #include <optional>
 #include <string>

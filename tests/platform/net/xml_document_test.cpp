@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <fstream>
-
 #include "platform/net/xml_document.h"
 
 namespace {
@@ -51,18 +47,6 @@ TEST(XmlDocument, FailuresAndDocumentsWithoutRoot) {
     ASSERT_TRUE(document.isFailure()) << bad;
     EXPECT_EQ(document.error().code, -1);
     EXPECT_FALSE(document.error().description.empty());
-  }
-}
-
-TEST(XmlDocument, ExternalEntitiesAreNotLoaded) {
-  QTemporaryDir dir;
-  const std::string secret = dir.path().toStdString() + "/secret.txt";
-  std::ofstream(secret) << "TOPSECRET";
-  const std::string xml = "<!DOCTYPE r [<!ENTITY e SYSTEM \"file://" + secret + "\">]><r>a&e;b</r>";
-  auto document = XmlDocument::parse(xml);
-  if (document.isSuccess()) {
-    const auto text = document.value().root()->text();
-    EXPECT_EQ(text->find("TOPSECRET"), std::string::npos);
   }
 }
 
