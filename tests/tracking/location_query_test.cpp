@@ -136,6 +136,7 @@ TEST_F(LocationQueryTest, ACarWithoutARecordShowsAnEmptyPageWhateverCameBefore) 
     query(number);
     EXPECT_EQ(textOf(waitForAnswer<LocationResultPage>()), shown);
     ASSERT_TRUE(waitForImageOtherThan(image));
+    if (number == "9999999") screenshot("location_car_without_record");
     nav->popViewController(false);
     processEvents();
   };
