@@ -112,11 +112,11 @@ TEST_F(BaseSettings, BadCommandLineOptionsAreErrorsNamingTheOption) {
 }
 
 TEST_F(BaseSettings, TheScaleFactorTakesHalfToFourAndTheFileFallsBackToTheDefault) {
-  for (const std::string& edge : {"0.5", "4", "4.0"}) {
+  for (const std::string edge : {"0.5", "4", "4.0"}) {
     ASSERT_TRUE(Settings::load({"--ScaleFactor=" + edge}).ok) << edge;
     EXPECT_EQ(Settings::shared().scaleFactor(), std::stod(edge));
   }
-  for (const std::string& bad : {"1000", "1e308", "0.01", "0.49", "4.5"}) {
+  for (const std::string bad : {"1000", "1e308", "0.01", "0.49", "4.5"}) {
     console_.clear();
     writeSettingsFile("ScaleFactor=" + bad + "\n");
     ASSERT_TRUE(Settings::load({}).ok) << bad;
