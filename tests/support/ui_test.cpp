@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +25,22 @@ QApplication* gApp = nullptr;
 QPoint toWidget(const ui::ViewPtr& view, ui::Point p) {
   return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
 }
+}  // namespace
+
+namespace {
+// The application lives until the program ends, but its network session must
+// end before that: a screen a test made may have started a request (a code
+// image, a banner picture) whose HTTP thread is still connecting, and a
+// thread that runs on while the process exits crashes it. Deleting the
+// session stops its thread and waits for it.
+class NetworkSessionEnd : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (!gApp) return;
+    for (auto* session : gApp->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly)) delete session;
+  }
+};
+const auto* const kNetworkSessionEnd = ::testing::AddGlobalTestEnvironment(new NetworkSessionEnd);
 }  // namespace
 
 void ensureApplication() {
