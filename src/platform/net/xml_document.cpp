@@ -20,10 +20,6 @@ std::string messageOf(const xmlError* error) {
 
 HttpResult<XmlDocument> XmlDocument::parse(const std::string& utf8) { return parse(utf8.data(), utf8.size()); }
 
-HttpResult<XmlDocument> XmlDocument::parse(const std::vector<std::uint8_t>& utf8) {
-  return parse(reinterpret_cast<const char*>(utf8.data()), utf8.size());
-}
-
 HttpResult<XmlDocument> XmlDocument::parse(const char* bytes, std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX)) {
     return HttpResult<XmlDocument>::failure({kParseFailed, "the XML document is too large"});

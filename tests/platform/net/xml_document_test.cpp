@@ -69,7 +69,7 @@ TEST(XmlDocument, ExternalEntitiesAreNotLoaded) {
 TEST(XmlDocument, NodeKeepsTheTreeAfterTheDocumentIsGone) {
   std::optional<XmlNode> root;
   {
-    auto document = XmlDocument::parse(std::vector<std::uint8_t>{'<', 'r', '>', '7', '<', '/', 'r', '>'});
+    auto document = XmlDocument::parse(std::string("<r>7</r>"));
     ASSERT_TRUE(document.isSuccess());
     root = document.value().root();
   }
