@@ -31,8 +31,6 @@ class QueryScreen : public InputScreen, public ui::TableViewDataSource, public u
   // takes its number from here.
   base::DefaultsArray hirstyArray;
 
-  const RecentQueryList& recentQueries() const { return recentQueries_; }
-
   // The base class's, then the history table is reloaded (and fitted to the
   // view), so a number recorded meanwhile is listed.
   void viewWillAppear(bool animated) override;

@@ -11,7 +11,6 @@
 class RecentQueryList {
  public:
   explicit RecentQueryList(std::string key) : key_(std::move(key)) {}
-  const std::string& key() const { return key_; }
 
   // A number not in the list goes in front; one already there (exact string
   // equality) keeps its place.

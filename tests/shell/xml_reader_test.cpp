@@ -38,10 +38,11 @@ TEST(XmlReader, RejectedDocumentEndsWithTheErrorLine) {
   EXPECT_EQ(reader.level(), 2);
 }
 
-// Records every event as one string.
+// Records every event as one string, and the description of the last error.
 class Recorder : public xml::EventParserDelegate {
  public:
   std::vector<std::string> events;
+  std::string errorDescription;
   void didStartDocument() override { events.push_back("doc"); }
   void didEndDocument() override { events.push_back("/doc"); }
   void didStartElement(const std::string& name, const xml::Attributes& attributes) override {
@@ -57,7 +58,10 @@ class Recorder : public xml::EventParserDelegate {
       events.push_back("t:" + text);
     }
   }
-  void parseErrorOccurred(const xml::ParseError& error) override { events.push_back("error"); }
+  void parseErrorOccurred(const xml::ParseError& error) override {
+    events.push_back("error");
+    errorDescription = error.description;
+  }
 };
 
 TEST(EventParser, ReportsAttributesInOrderQualifiedNamesAndDecodedText) {
@@ -67,7 +71,6 @@ TEST(EventParser, ReportsAttributesInOrderQualifiedNamesAndDecodedText) {
       "<p:a xmlns:p=\"urn:x\" z=\"2\" y=\"&amp;&#x4E2D;\" p:x=\"3\"><![CDATA[<c>]]>&lt;铁路&gt;</p:a>");
   parser.setDelegate(&recorder);
   EXPECT_TRUE(parser.parse());
-  EXPECT_FALSE(parser.parserError().has_value());
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"doc", "<p:a z=2 y=&中 p:x=3", "t:<c><铁路>", "</p:a", "/doc"}));
 }
 
@@ -77,8 +80,7 @@ TEST(EventParser, StopsAtTheFirstErrorAndReportsItOnce) {
     xml::EventParser parser(bad);
     parser.setDelegate(&recorder);
     EXPECT_FALSE(parser.parse()) << bad;
-    ASSERT_TRUE(parser.parserError().has_value()) << bad;
-    EXPECT_FALSE(parser.parserError()->description.empty());
+    EXPECT_FALSE(recorder.errorDescription.empty()) << bad;
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "error"), 1) << bad;
     EXPECT_EQ(recorder.events.back(), "error") << bad;
   }

@@ -297,11 +297,6 @@ void Settings::set(const std::string& key, const std::string& value) {
 
 bool Settings::isKnownKey(const std::string& key) { return infoFor(key) != nullptr; }
 
-bool Settings::isSecretKey(const std::string& key) {
-  const KeyInfo* info = infoFor(key);
-  return info && info->kind == Kind::Secret;
-}
-
 // The typed getters fall back to the built-in default when a value put in
 // with set() does not parse.
 namespace {

@@ -54,7 +54,6 @@ class Settings {
   std::string value(const std::string& key) const;
   void set(const std::string& key, const std::string& value);
   static bool isKnownKey(const std::string& key);
-  static bool isSecretKey(const std::string& key);
 
   std::string freightServiceHost() const { return value(kFreightServiceHost); }
   int freightServiceJsonPort() const;

@@ -86,8 +86,6 @@ std::vector<std::string> graphemes(const std::string& s) {
   return clusters;
 }
 
-std::size_t graphemeCount(const std::string& s) { return graphemes(s).size(); }
-
 std::string percentEncodePathSegment(const std::string& s) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

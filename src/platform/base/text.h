@@ -16,7 +16,6 @@ std::string trimWhitespaceAndNewlines(const std::string& s);
 // The extended grapheme clusters of `s` (user-perceived characters), each as
 // its UTF-8 bytes, in order.
 std::vector<std::string> graphemes(const std::string& s);
-std::size_t graphemeCount(const std::string& s);
 
 // Percent-encodes `s` (UTF-8) as one URL path segment: every byte outside the
 // unreserved set A-Z a-z 0-9 - . _ ~ is written as %XX, so "/", "?", "#", "%"

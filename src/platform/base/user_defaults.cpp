@@ -128,11 +128,6 @@ void UserDefaults::setObject(const std::string& key, DefaultsValue value) {
   values_.emplace_back(key, std::move(value));
 }
 
-void UserDefaults::removeObjectForKey(const std::string& key) {
-  eraseKey(values_, key);
-  eraseKey(foreign_, key);
-}
-
 bool UserDefaults::synchronize() {
   QJsonObject object;
   for (const auto& [key, text] : foreign_) object.insert(qs(key), fromJsonText(text));

@@ -28,7 +28,6 @@ class UserDefaults {
 
   std::optional<DefaultsValue> valueForKey(const std::string& key) const;
   void setObject(const std::string& key, DefaultsValue value);
-  void removeObjectForKey(const std::string& key);
 
   // Writes every value to the file (write to a temporary file, then rename).
   // True when the file is written.

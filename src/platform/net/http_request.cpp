@@ -16,7 +16,6 @@
 #include "platform/net/body_text_decoding.h"
 
 struct HttpRequest::Impl {
-  HttpMethod method = HttpMethod::GET;
   std::string url;
   QPointer<QNetworkReply> reply;
   QByteArray buffer;
@@ -80,8 +79,7 @@ int transportErrorCode(QNetworkReply::NetworkError e) {
 HttpResponse responseOf(QNetworkReply& reply) {
   HttpResponse::Headers headers;
   for (const auto& [name, value] : reply.rawHeaderPairs()) headers.emplace_back(name.toStdString(), value.toStdString());
-  return HttpResponse(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                      reply.url().toString(QUrl::FullyEncoded).toStdString(), std::move(headers));
+  return HttpResponse(std::move(headers));
 }
 
 // A path segment "." or ".." (also written "%2E"): the HTTP stack resolves it
@@ -105,14 +103,10 @@ HttpRequest::~HttpRequest() {
   }
 }
 
-HttpMethod HttpRequest::method() const { return impl_->method; }
-const std::string& HttpRequest::url() const { return impl_->url; }
-
 std::shared_ptr<HttpRequest> HttpRequest::send(QNetworkAccessManager& manager, HttpMethod method, std::string url,
                                                std::string formBody) {
   std::shared_ptr<HttpRequest> request(new HttpRequest());
   Impl& impl = *request->impl_;
-  impl.method = method;
   impl.url = std::move(url);
   impl.self = request;
   const auto& settings = base::Settings::shared();

@@ -50,10 +50,6 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // The raw answer.
   void onData(DataHandler handler);
 
-  HttpMethod method() const;
-  // The URL as sent: for a GET with parameters, with them in its query.
-  const std::string& url() const;
-
  private:
   friend class HttpClient;
   struct Impl;

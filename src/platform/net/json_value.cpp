@@ -62,9 +62,6 @@ std::optional<JsonValue> JsonValue::parse(const std::string& text, std::string* 
   return JsonValue(std::make_shared<const Impl>(Impl{document.array().at(0)}));
 }
 
-bool JsonValue::isNull() const { return !impl_ || impl_->value.isNull() || impl_->value.isUndefined(); }
-bool JsonValue::isBool() const { return impl_ && impl_->value.isBool(); }
-bool JsonValue::isNumber() const { return impl_ && impl_->value.isDouble(); }
 bool JsonValue::isString() const { return impl_ && impl_->value.isString(); }
 bool JsonValue::isArray() const { return impl_ && impl_->value.isArray(); }
 bool JsonValue::isObject() const { return impl_ && impl_->value.isObject(); }

@@ -22,9 +22,6 @@ class JsonValue {
   // The decoded value of an answer as the app's screens take it.
   static JsonValue wrap(const JsonValue& decoded) { return decoded; }
 
-  bool isNull() const;  // null, or absent
-  bool isBool() const;
-  bool isNumber() const;
   bool isString() const;
   bool isArray() const;
   bool isObject() const;

@@ -46,10 +46,6 @@ void refuseUnparsedEntity(void* context, const xmlChar* name, const xmlChar*, co
 
 HttpResult<XmlDocument> XmlDocument::parse(const std::string& utf8) { return parse(utf8.data(), utf8.size()); }
 
-HttpResult<XmlDocument> XmlDocument::parse(const std::vector<std::uint8_t>& utf8) {
-  return parse(reinterpret_cast<const char*>(utf8.data()), utf8.size());
-}
-
 HttpResult<XmlDocument> XmlDocument::parse(const char* bytes, std::size_t size) {
   if (size > static_cast<std::size_t>(INT_MAX)) {
     return HttpResult<XmlDocument>::failure({kParseFailed, "the XML document is too large"});

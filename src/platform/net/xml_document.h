@@ -1,11 +1,9 @@
 #pragma once
 // An XML document read from memory with libxml2. The tree is freed when the
 // last XmlDocument or XmlNode that shares it is released.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/net/http_result.h"
 #include "platform/net/xml_node.h"
@@ -20,7 +18,6 @@ class XmlDocument {
   // network, no external DTD. A document that declares an entity is a
   // failure, so no text is ever expanded from declarations.
   static HttpResult<XmlDocument> parse(const std::string& utf8);
-  static HttpResult<XmlDocument> parse(const std::vector<std::uint8_t>& utf8);
 
   // The root element; none for a document without one.
   std::optional<XmlNode> root() const;

@@ -21,8 +21,6 @@ class EventParser {
   // Parses the whole document, calling the delegate as it goes. True when
   // the document was well-formed to its end.
   bool parse();
-  // The error that stopped the last parse(), if any.
-  const std::optional<ParseError>& parserError() const { return error_; }
 
  private:
   struct Callbacks;

@@ -13,13 +13,13 @@ enum class ConcurrencyType { MainQueue };
 
 class ManagedObjectContext {
  public:
-  explicit ManagedObjectContext(ConcurrencyType type) : type_(type) {}
+  // The main queue is the one kind there is.
+  explicit ManagedObjectContext(ConcurrencyType) {}
 
-  ConcurrencyType concurrencyType() const { return type_; }
+  // The context keeps its coordinator (and so the stores) while it lives.
   void setPersistentStoreCoordinator(std::shared_ptr<PersistentStoreCoordinator> coordinator) {
     coordinator_ = std::move(coordinator);
   }
-  const std::shared_ptr<PersistentStoreCoordinator>& persistentStoreCoordinator() const { return coordinator_; }
 
   // Whether objects were inserted, changed or deleted since the last save.
   bool hasChanges() const;
@@ -28,7 +28,6 @@ class ManagedObjectContext {
   std::optional<Error> save();
 
  private:
-  ConcurrencyType type_;
   std::shared_ptr<PersistentStoreCoordinator> coordinator_;
 };
 

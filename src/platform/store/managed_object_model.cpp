@@ -24,15 +24,13 @@ std::shared_ptr<ManagedObjectModel> ManagedObjectModel::fromJson(const std::stri
   const QJsonObject description = document.object();
   const QJsonValue entities = description.value("entities");
   if (!entities.isArray()) return nullptr;
-  std::vector<std::string> names;
+  // Each entity must have a name, though the names are not kept.
   for (const QJsonValue& entity : entities.toArray()) {
-    const QJsonValue name = entity.toObject().value("name");
-    if (!name.isString()) return nullptr;
-    names.push_back(name.toString().toStdString());
+    if (!entity.toObject().value("name").isString()) return nullptr;
   }
   const QJsonValue modelName = description.value("name");
   return std::shared_ptr<ManagedObjectModel>(
-      new ManagedObjectModel(modelName.isString() ? modelName.toString().toStdString() : std::string(), std::move(names)));
+      new ManagedObjectModel(modelName.isString() ? modelName.toString().toStdString() : std::string()));
 }
 
 }  // namespace store

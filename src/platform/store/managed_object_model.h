@@ -1,9 +1,9 @@
 #pragma once
-// The data model of the local store: a named list of entities, read from a
-// JSON description {"name": "...", "entities": [{"name": "..."}, ...]}.
+// The data model of the local store, read from a JSON description
+// {"name": "...", "entities": [{"name": "..."}, ...]}. Only its name is kept:
+// the app stores no objects, so nothing asks for the entities.
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace store {
 
@@ -18,13 +18,10 @@ class ManagedObjectModel {
   static std::shared_ptr<ManagedObjectModel> fromJson(const std::string& json);
 
   const std::string& name() const { return name_; }
-  const std::vector<std::string>& entityNames() const { return entityNames_; }
 
  private:
-  ManagedObjectModel(std::string name, std::vector<std::string> entityNames)
-      : name_(std::move(name)), entityNames_(std::move(entityNames)) {}
+  explicit ManagedObjectModel(std::string name) : name_(std::move(name)) {}
   std::string name_;
-  std::vector<std::string> entityNames_;
 };
 
 }  // namespace store

@@ -16,13 +16,7 @@ PersistentStoreCoordinator::PersistentStoreCoordinator(std::shared_ptr<ManagedOb
     : model_(std::move(model)) {}
 
 PersistentStoreCoordinator::~PersistentStoreCoordinator() {
-  for (const Store& store : stores_) sqlite3_close_v2(store.db);
-}
-
-std::vector<std::string> PersistentStoreCoordinator::storePaths() const {
-  std::vector<std::string> paths;
-  for (const Store& store : stores_) paths.push_back(store.path);
-  return paths;
+  for (sqlite3* db : stores_) sqlite3_close_v2(db);
 }
 
 std::optional<Error> PersistentStoreCoordinator::addSqliteStore(const std::string& path) {
@@ -50,7 +44,7 @@ std::optional<Error> PersistentStoreCoordinator::addSqliteStore(const std::strin
   rc = sqlite3_step(statement);
   sqlite3_finalize(statement);
   if (rc != SQLITE_DONE) return failWith(rc);
-  stores_.push_back({path, db});
+  stores_.push_back(db);
   return std::nullopt;
 }
 

@@ -27,17 +27,10 @@ class PersistentStoreCoordinator {
   // in the user info). The folder of `path` must exist.
   std::optional<Error> addSqliteStore(const std::string& path);
 
-  const std::shared_ptr<ManagedObjectModel>& model() const { return model_; }
-  // The paths of the stores added, in order.
-  std::vector<std::string> storePaths() const;
-
  private:
-  struct Store {
-    std::string path;
-    sqlite3* db;
-  };
   std::shared_ptr<ManagedObjectModel> model_;
-  std::vector<Store> stores_;
+  // The open databases of the stores added.
+  std::vector<sqlite3*> stores_;
 };
 
 }  // namespace store

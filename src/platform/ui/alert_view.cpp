@@ -64,8 +64,6 @@ std::string AlertView::buttonTitleAtIndex(int index) const {
 
 bool AlertView::isVisible() const { return overlay_ && overlay_->superview(); }
 
-std::shared_ptr<View> AlertView::overlayView() const { return overlay_; }
-
 void AlertView::show() {
   ++shows_;
   build();

@@ -44,8 +44,6 @@ class AlertView : public Object {
 
   // How many times the alert has been shown (tests).
   int showCount() const { return shows_; }
-  // The view on screen while shown (tests, screenshots).
-  std::shared_ptr<View> overlayView() const;
   // The alerts visible now, oldest first.
   static std::vector<std::shared_ptr<AlertView>> visibleAlerts();
 

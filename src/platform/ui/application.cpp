@@ -66,8 +66,6 @@ class LifeCycleFilter : public QObject {
 };
 }  // namespace
 
-std::shared_ptr<ApplicationDelegate> applicationDelegate() { return gDelegate; }
-
 int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<ApplicationDelegate>()>& makeDelegate) {
   std::vector<std::string> args(argv + 1, argv + argc);
   auto loaded = base::Settings::load(args);
@@ -88,7 +86,6 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
   if (scale > 0 && scale != 1 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
   }
-  Screen::main().setScale(scale > 0 ? scale : 1);
   // The font configuration loads on another thread while the application
   // connects to the display.
   qt::warmUpFonts();

@@ -35,7 +35,4 @@ class ApplicationDelegate {
 // the window and runs until the app ends. Returns 0 after a normal end.
 int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<ApplicationDelegate>()>& makeDelegate);
 
-// The running application's delegate (null before applicationMain).
-std::shared_ptr<ApplicationDelegate> applicationDelegate();
-
 }  // namespace ui

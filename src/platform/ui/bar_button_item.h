@@ -25,7 +25,6 @@ class BarButtonItem : public Object {
   const std::string& accessibilityLabel() const { return accessibilityLabel_; }
   void setAccessibilityLabel(const std::string& label) { accessibilityLabel_ = label; }
   bool hasAction() const { return static_cast<bool>(action_); }
-  void setAction(Action action) { action_ = std::move(action); }
   void trigger() {
     auto self = shared_from_this();
     if (action_) action_(self);

@@ -22,8 +22,6 @@ std::optional<std::string> Bundle::contents(const std::string& path) const {
   return f.readAll().toStdString();
 }
 
-bool Bundle::hasResource(const std::string& path) const { return QFile::exists(pathOf(path)); }
-
 std::vector<std::string> Bundle::filesIn(const std::string& folder) const {
   std::vector<std::string> out;
   for (const QString& name : QDir(pathOf(folder)).entryList(QDir::Files, QDir::Name)) out.push_back(name.toStdString());

@@ -11,7 +11,6 @@ class Bundle {
   static Bundle& main();
   // The bytes of a bundle file ("storyboards/Main.json"), or none.
   std::optional<std::string> contents(const std::string& path) const;
-  bool hasResource(const std::string& path) const;
   // Files in a bundle folder ("storyboards"), by name.
   std::vector<std::string> filesIn(const std::string& folder) const;
   // Info.json's main storyboard name.

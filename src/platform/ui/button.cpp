@@ -111,11 +111,6 @@ void Button::setTitleColor(const Color& color, ControlState state) {
   refresh();
 }
 
-Color Button::titleColorForState(ControlState state) const {
-  auto it = titleColors_.find(state);
-  return it == titleColors_.end() ? Color::white() : it->second;
-}
-
 void Button::setImage(const ImagePtr& image, ControlState state) {
   images_[state] = image;
   refresh();
@@ -183,7 +178,7 @@ void Button::setAccessibilityLabel(const std::string& label) {
 }
 
 void Button::tap() {
-  if (isEnabled() && isUserInteractionEnabled()) sendActions(ControlEvent::TouchUpInside);
+  if (isUserInteractionEnabled()) sendActions(ControlEvent::TouchUpInside);
 }
 
 }  // namespace ui

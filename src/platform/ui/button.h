@@ -19,7 +19,6 @@ class Button : public Control {
   // The title shown now (selected state first, then normal).
   std::string currentTitle() const;
   void setTitleColor(const Color& color, ControlState state = ControlState::Normal);
-  Color titleColorForState(ControlState state) const;
   void setImage(const ImagePtr& image, ControlState state = ControlState::Normal);
   ImagePtr imageForState(ControlState state) const;
   ImagePtr currentImage() const;
@@ -35,7 +34,6 @@ class Button : public Control {
   // when it is tapped): accessibility knows it as a check box that is
   // checked exactly while the button is selected.
   void setAccessibleAsCheckBox(bool checkBox);
-  bool isAccessibleAsCheckBox() const { return checkBox_; }
   // A name of the app's own; without one the button is named by its title,
   // or by its image's name when it has no title.
   void setAccessibilityLabel(const std::string& label) override;

@@ -31,10 +31,4 @@ const ClassInfo* ClassRegistry::find(const std::string& name) const {
   return it == classes_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> ClassRegistry::names() const {
-  std::vector<std::string> out;
-  for (auto& [name, info] : classes_) out.push_back(name);
-  return out;
-}
-
 }  // namespace ui

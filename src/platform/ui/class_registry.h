@@ -42,7 +42,6 @@ class ClassRegistry {
   // Throws LoadError when the name is taken.
   void add(ClassInfo info);
   const ClassInfo* find(const std::string& name) const;
-  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, ClassInfo> classes_;

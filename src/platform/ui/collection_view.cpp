@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/base/console.h"
-#include "platform/ui/class_registry.h"
 
 namespace ui {
 
@@ -27,15 +26,6 @@ void CollectionView::setDelegate(const std::shared_ptr<CollectionViewDelegate>& 
 
 void CollectionView::registerClass(const std::string& identifier, std::function<CollectionViewCellPtr()> factory) {
   pool_.registerFactory(identifier, std::move(factory));
-}
-
-void CollectionView::registerClass(const std::string& identifier, const std::string& className) {
-  const ClassInfo* info = ClassRegistry::shared().find(className);
-  if (!info) throw LoadError("collection cell class \"" + className + "\" is not registered");
-  if (!std::dynamic_pointer_cast<CollectionViewCell>(info->make())) {
-    throw LoadError("class \"" + className + "\" is no collection view cell");
-  }
-  registerClass(identifier, [info] { return std::dynamic_pointer_cast<CollectionViewCell>(info->make()); });
 }
 
 CollectionViewCellPtr CollectionView::dequeueReusableCell(const std::string& identifier, IndexPath indexPath) {
@@ -84,11 +74,6 @@ void CollectionView::ensureLayout() {
   preparedFor_ = size;
   layout_->prepare(size, counts_);
   setContentSize(layout_->contentSize());
-}
-
-int CollectionView::numberOfSections() {
-  ensureLayout();
-  return static_cast<int>(counts_.size());
 }
 
 int CollectionView::numberOfItemsInSection(int section) {
@@ -151,13 +136,6 @@ std::vector<CollectionViewCellPtr> CollectionView::visibleCells() {
   return out;
 }
 
-std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
-  if (!tiling_) layoutIfNeeded();
-  std::vector<IndexPath> out;
-  for (auto& [path, cell] : cells_) out.push_back(path);
-  return out;
-}
-
 CollectionViewCellPtr CollectionView::cellForItemAtIndexPath(IndexPath indexPath) {
   if (!tiling_) layoutIfNeeded();
   auto it = cells_.find(indexPath);
@@ -168,12 +146,6 @@ std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCe
   for (auto& [path, c] : cells_) {
     if (c.get() == &cell) return path;
   }
-  return std::nullopt;
-}
-
-std::optional<IndexPath> CollectionView::indexPathForItemAtPoint(Point point) {
-  ensureLayout();
-  for (auto& p : layout_->itemsInRect(Rect(point.x, point.y, 0.001, 0.001))) return p;
   return std::nullopt;
 }
 

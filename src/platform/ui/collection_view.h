@@ -34,32 +34,22 @@ class CollectionView : public ScrollView {
   std::shared_ptr<CollectionViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<CollectionViewDelegate>& delegate);
 
-  // How a dequeue makes a new cell: a cell class made with a frame, a
-  // factory, or a class registered for storyboards and nibs.
-  template <class Cell>
-  void registerClass(const std::string& identifier) {
-    registerClass(identifier, [] { return std::static_pointer_cast<CollectionViewCell>(std::make_shared<Cell>(Rect{})); });
-  }
+  // How a dequeue makes a new cell for a reuse identifier. A later
+  // registration replaces an earlier.
   void registerClass(const std::string& identifier, std::function<CollectionViewCellPtr()> factory);
-  // Throws LoadError for a class that is not registered or is no cell.
-  void registerClass(const std::string& identifier, const std::string& className);
   // A waiting or new cell sized for the item; an identifier that is not
   // registered gives a plain cell and a console line.
   CollectionViewCellPtr dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
 
   void reloadData();
-  int numberOfSections();
   int numberOfItemsInSection(int section);
   Rect frameForItemAtIndexPath(IndexPath indexPath);
 
   std::vector<CollectionViewCellPtr> visibleCells();
-  std::vector<IndexPath> indexPathsForVisibleItems();
   CollectionViewCellPtr cellForItemAtIndexPath(IndexPath indexPath);
   std::optional<IndexPath> indexPathForCell(const CollectionViewCell& cell) const;
-  std::optional<IndexPath> indexPathForItemAtPoint(Point point);
 
   void scrollToItemAtIndexPath(IndexPath indexPath, CollectionViewScrollPosition position, bool animated);
-  std::optional<IndexPath> indexPathForSelectedItem() const { return selected_; }
 
   void layoutSubviews() override;
 

@@ -8,11 +8,8 @@ namespace ui {
 void CollectionViewFlowLayout::prepare(Size viewSize, const std::vector<int>& itemCounts) {
   sections_.clear();
   double cross = horizontal() ? viewSize.height : viewSize.width;
-  double crossInsets = horizontal() ? sectionInset_.top + sectionInset_.bottom : sectionInset_.left + sectionInset_.right;
-  double mainInsets = horizontal() ? sectionInset_.left + sectionInset_.right : sectionInset_.top + sectionInset_.bottom;
-  double available = cross - crossInsets;
   perLine_ = crossItem() + interitemSpacing_ > 0
-                 ? std::max(1, static_cast<int>(std::floor((available + interitemSpacing_ + 1e-6) / (crossItem() + interitemSpacing_))))
+                 ? std::max(1, static_cast<int>(std::floor((cross + interitemSpacing_ + 1e-6) / (crossItem() + interitemSpacing_))))
                  : 1;
   double position = 0;
   for (int count : itemCounts) {
@@ -20,7 +17,7 @@ void CollectionViewFlowLayout::prepare(Size viewSize, const std::vector<int>& it
     s.start = position;
     s.items = std::max(0, count);
     s.lines = (s.items + perLine_ - 1) / perLine_;
-    if (s.items > 0) position += mainInsets + s.lines * mainItem() + (s.lines - 1) * lineSpacing_;
+    if (s.items > 0) position += s.lines * mainItem() + (s.lines - 1) * lineSpacing_;
     sections_.push_back(s);
   }
   contentSize_ = horizontal() ? Size{position, viewSize.height} : Size{viewSize.width, position};
@@ -31,8 +28,8 @@ Rect CollectionViewFlowLayout::frameForItem(IndexPath p) const {
   const Section& s = sections_[static_cast<std::size_t>(p.section)];
   if (p.item() < 0 || p.item() >= s.items) return {};
   int line = p.item() / perLine_, k = p.item() % perLine_;
-  double main = s.start + mainInsetStart() + line * (mainItem() + lineSpacing_);
-  double cross = crossInsetStart() + k * (crossItem() + interitemSpacing_);
+  double main = s.start + line * (mainItem() + lineSpacing_);
+  double cross = k * (crossItem() + interitemSpacing_);
   return horizontal() ? Rect(main, cross, itemSize_.width, itemSize_.height)
                       : Rect(cross, main, itemSize_.width, itemSize_.height);
 }
@@ -46,7 +43,7 @@ std::vector<IndexPath> CollectionViewFlowLayout::itemsInRect(const Rect& rect) c
   for (std::size_t si = 0; si < sections_.size(); ++si) {
     const Section& s = sections_[si];
     if (s.items == 0) continue;
-    double first = s.start + mainInsetStart();
+    double first = s.start;
     int fromLine = std::max(0, static_cast<int>(std::floor((lo - first - mainItem()) / pitch)));
     for (int line = fromLine; line < s.lines; ++line) {
       double start = first + line * pitch;

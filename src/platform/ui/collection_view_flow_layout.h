@@ -20,9 +20,6 @@ class CollectionViewFlowLayout {
   void setMinimumLineSpacing(double spacing) { lineSpacing_ = spacing, changed(); }
   double minimumInteritemSpacing() const { return interitemSpacing_; }
   void setMinimumInteritemSpacing(double spacing) { interitemSpacing_ = spacing, changed(); }
-  EdgeInsets sectionInset() const { return sectionInset_; }
-  void setSectionInset(const EdgeInsets& inset) { sectionInset_ = inset, changed(); }
-  CollectionViewScrollDirection scrollDirection() const { return direction_; }
   void setScrollDirection(CollectionViewScrollDirection direction) { direction_ = direction, changed(); }
 
   // Platform use: lays out sections of these item counts in a view of this
@@ -46,13 +43,10 @@ class CollectionViewFlowLayout {
   bool horizontal() const { return direction_ == CollectionViewScrollDirection::Horizontal; }
   double mainItem() const { return horizontal() ? itemSize_.width : itemSize_.height; }
   double crossItem() const { return horizontal() ? itemSize_.height : itemSize_.width; }
-  double mainInsetStart() const { return horizontal() ? sectionInset_.left : sectionInset_.top; }
-  double crossInsetStart() const { return horizontal() ? sectionInset_.top : sectionInset_.left; }
 
   Size itemSize_{50, 50};
   double lineSpacing_ = 10;
   double interitemSpacing_ = 10;
-  EdgeInsets sectionInset_;
   CollectionViewScrollDirection direction_ = CollectionViewScrollDirection::Vertical;
   std::function<void()> onChange_;
   std::vector<Section> sections_;

@@ -19,7 +19,6 @@ struct Color {
   static Color orange() { return {1, 0.5, 0, 1}; }
   static Color green() { return {0, 1, 0, 1}; }
   static Color red() { return {1, 0, 0, 1}; }
-  static Color blue() { return {0, 0, 1, 1}; }
 
   Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
   bool isClear() const { return a <= 0; }

@@ -19,12 +19,6 @@ void Control::sendActions(ControlEvent event) {
   for (auto& a : actions) a(self);
 }
 
-void Control::setEnabled(bool enabled) {
-  enabled_ = enabled;
-  qwidget()->setEnabled(enabled);
-  qwidget()->update();
-}
-
 void Control::setSelected(bool selected) {
   selected_ = selected;
   qwidget()->update();

@@ -24,14 +24,11 @@ class Control : public View {
   void sendActions(ControlEvent event);
   bool hasActions(ControlEvent event) const;
 
-  bool isEnabled() const { return enabled_; }
-  virtual void setEnabled(bool enabled);
   bool isSelected() const { return selected_; }
   virtual void setSelected(bool selected);
 
  private:
   std::map<ControlEvent, std::vector<Action>> actions_;
-  bool enabled_ = true;
   bool selected_ = false;
 };
 

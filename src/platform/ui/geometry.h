@@ -36,7 +36,6 @@ struct Rect {
   double midX() const { return origin.x + size.width / 2; }
   double midY() const { return origin.y + size.height / 2; }
   bool isEmpty() const { return size.isEmpty(); }
-  bool contains(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
   bool intersects(const Rect& o) const {
     return minX() < o.maxX() && o.minX() < maxX() && minY() < o.maxY() && o.minY() < maxY();
   }

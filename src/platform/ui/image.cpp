@@ -73,10 +73,6 @@ std::shared_ptr<Image> Image::fromData(const std::vector<std::uint8_t>& bytes) {
   return std::make_shared<Image>(img);
 }
 
-std::shared_ptr<Image> Image::fromData(const std::string& bytes) {
-  return fromData(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
 std::shared_ptr<Image> Image::blank(Size size) {
   QImage img(std::max(1, static_cast<int>(std::lround(size.width))),
              std::max(1, static_cast<int>(std::lround(size.height))), QImage::Format_ARGB32_Premultiplied);

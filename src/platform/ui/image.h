@@ -20,7 +20,6 @@ class Image {
   static std::shared_ptr<Image> named(const std::string& name);
   // An image from PNG or JPEG bytes, or null when they are no image.
   static std::shared_ptr<Image> fromData(const std::vector<std::uint8_t>& bytes);
-  static std::shared_ptr<Image> fromData(const std::string& bytes);
   // A transparent image of a size (tests, placeholders).
   static std::shared_ptr<Image> blank(Size size);
 

@@ -13,7 +13,7 @@ struct ImageContext::Impl {
   QPainterPath path;
 };
 
-ImageContext::ImageContext(Size size) : impl_(std::make_unique<Impl>()), size_(size) {
+ImageContext::ImageContext(Size size) : impl_(std::make_unique<Impl>()) {
   int w = std::max(1, static_cast<int>(std::ceil(size.width)));
   int h = std::max(1, static_cast<int>(std::ceil(size.height)));
   impl_->image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -19,7 +19,6 @@ class ImageContext {
   ImageContext(const ImageContext&) = delete;
   ImageContext& operator=(const ImageContext&) = delete;
 
-  Size size() const { return size_; }
   // Draws text with its top-left corner at the point.
   void drawString(const std::string& text, Point at, const Font& font, const Color& color);
   void setLineWidth(double width) { lineWidth_ = width; }
@@ -33,7 +32,6 @@ class ImageContext {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  Size size_;
   double lineWidth_ = 1;
   Color stroke_ = Color::black();
 };

@@ -25,10 +25,9 @@ class NavigationBar : public View {
   std::shared_ptr<Label> titleLabel() const { return title_; }
   // The back button when one is shown, else null.
   std::shared_ptr<Button> backButton() const;
-  // What stands on the left and on the right: the back button, a title item's
-  // button or an item's custom view.
+  // What stands on the left: the back button, a title item's button or an
+  // item's custom view.
   std::shared_ptr<View> leftView() const { return left_; }
-  std::shared_ptr<View> rightView() const { return right_; }
 
  private:
   std::shared_ptr<View> viewForItem(const BarButtonItemPtr& item, bool left);

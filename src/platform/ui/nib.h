@@ -18,7 +18,6 @@ class Nib {
   static std::shared_ptr<Nib> fromText(const std::string& name, const std::string& json);
   ~Nib();
 
-  const std::string& name() const { return name_; }
   std::string className() const;
   // A new top-level view with its subviews and outlets.
   std::shared_ptr<View> instantiate() const;

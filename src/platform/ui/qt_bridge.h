@@ -40,8 +40,6 @@ inline QRect rect(const Rect& r) {
   return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
-inline Point point(const QPointF& p) { return {p.x(), p.y()}; }
-
 // The property under which a widget remembers its view.
 constexpr const char* kViewProperty = "ui_view";
 
@@ -54,8 +52,6 @@ class ViewWidget : public Base {
   explicit ViewWidget(View* view, Args&&... args) : Base(std::forward<Args>(args)...), view_(view) {
     this->setProperty(kViewProperty, QVariant::fromValue(static_cast<void*>(view)));
   }
-  View* view() const { return view_; }
-  void forget() { view_ = nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -85,7 +81,7 @@ class ViewWidget : public Base {
     if (view_ && this->rect().contains(e->position().toPoint())) {
       View* v = view_;
       auto keep = v->shared_from_this();
-      if (!v->handleTap(point(e->position()))) v->touchesEnded();
+      if (!v->handleTap()) v->touchesEnded();
     }
   }
   // Controls (buttons, fields) take their own mouse events.

@@ -29,7 +29,6 @@ class ImageCache {
     order_.clear();
     index_.clear();
   }
-  std::size_t size() const { return order_.size(); }
 
  private:
   static constexpr std::size_t kCapacity = 64;
@@ -78,4 +77,3 @@ void RemoteImageLoader::setImage(const ui::ImageViewPtr& imageView, const std::s
 }
 
 void RemoteImageLoader::clearCache() { cache().clear(); }
-std::size_t RemoteImageLoader::cachedCount() { return cache().size(); }

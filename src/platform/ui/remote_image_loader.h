@@ -12,5 +12,4 @@ class RemoteImageLoader {
   static void setImage(const ui::ImageViewPtr& imageView, const std::string& url);
   // Tests: forget the cache.
   static void clearCache();
-  static std::size_t cachedCount();
 };

@@ -16,7 +16,6 @@ class ReusePool {
 
   // A later registration for an identifier replaces the earlier one.
   void registerFactory(const std::string& identifier, Factory factory) { factories_[identifier] = std::move(factory); }
-  bool isRegistered(const std::string& identifier) const { return factories_.count(identifier) > 0; }
 
   // A waiting cell of the identifier, else a new one when the identifier is
   // registered, else null.
@@ -39,12 +38,6 @@ class ReusePool {
   // identifier is let go.
   void enqueue(const std::shared_ptr<Cell>& cell) {
     if (cell && !cell->reuseIdentifier().empty()) waiting_[cell->reuseIdentifier()].push_back(cell);
-  }
-
-  std::size_t waitingCount() const {
-    std::size_t n = 0;
-    for (auto& [id, cells] : waiting_) n += cells.size();
-    return n;
   }
 
  private:

@@ -10,9 +10,6 @@ class Screen {
   Rect bounds() const { return bounds_; }
   // The screen without the status bar.
   Rect applicationFrame() const { return Rect(0, kStatusBarHeight, bounds_.width(), bounds_.height() - kStatusBarHeight); }
-  // Device pixels per point (a setting).
-  double scale() const { return scale_; }
-  void setScale(double scale) { scale_ = scale; }
   // Tests can try other phone sizes.
   void setBoundsForTesting(Rect bounds) { bounds_ = bounds; }
 
@@ -21,7 +18,6 @@ class Screen {
 
  private:
   Rect bounds_{0, 0, 375, 667};
-  double scale_ = 1;
 };
 
 }  // namespace ui

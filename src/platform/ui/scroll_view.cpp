@@ -86,7 +86,6 @@ struct ScrollView::Motion : qt::DragParticipant {
   ~Motion() override { stopAnimation(); }
 
   ScrollView* view;
-  bool tracking = false;
   bool dragging = false;
   bool stoppedMoving = false;
   Point startOffset;
@@ -157,7 +156,6 @@ struct ScrollView::Motion : qt::DragParticipant {
       return false;
     }
     if (!view->canScrollHorizontally() && !view->canScrollVertically()) return false;
-    tracking = true;
     stoppedMoving = animating();
     stopAnimation();
     return true;
@@ -215,7 +213,6 @@ struct ScrollView::Motion : qt::DragParticipant {
   void dragEnded(QPointF global) override {
     auto keep = view->shared_from_this();
     dragMoved(global);
-    tracking = false;
     dragging = false;
     Point v = releaseVelocity();
     if (!view->canScrollHorizontally()) v.x = 0;
@@ -241,7 +238,6 @@ struct ScrollView::Motion : qt::DragParticipant {
   }
 
   bool pressEndedWithoutDrag() override {
-    tracking = false;
     if (!stoppedMoving) return false;
     stoppedMoving = false;
     Point current = view->contentOffset();
@@ -296,7 +292,6 @@ ScrollView::~ScrollView() = default;
 
 qt::DragParticipant* ScrollView::dragParticipant() { return motion_.get(); }
 
-bool ScrollView::isTracking() const { return motion_->tracking; }
 bool ScrollView::isDragging() const { return motion_->dragging; }
 bool ScrollView::isDecelerating() const { return motion_->animating() && !motion_->dragging; }
 
@@ -326,7 +321,7 @@ Point ScrollView::maximumContentOffset() const {
 }
 
 bool ScrollView::canScrollHorizontally() const {
-  return contentSize_.width + inset_.left + inset_.right > frame().width() + 0.5 || (bounces_ && alwaysBounceHorizontal_);
+  return contentSize_.width + inset_.left + inset_.right > frame().width() + 0.5;
 }
 
 bool ScrollView::canScrollVertically() const {

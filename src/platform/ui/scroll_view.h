@@ -46,10 +46,7 @@ class ScrollView : public View {
   bool bounces() const { return bounces_; }
   void setBounces(bool bounces) { bounces_ = bounces; }
   // Drags move the content vertically even when it fits (tables do).
-  bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
   void setAlwaysBounceVertical(bool always) { alwaysBounceVertical_ = always; }
-  bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
-  void setAlwaysBounceHorizontal(bool always) { alwaysBounceHorizontal_ = always; }
   bool showsVerticalScrollIndicator() const { return showsVertical_; }
   void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
   bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
@@ -58,7 +55,6 @@ class ScrollView : public View {
   bool scrollsToTop() const { return scrollsToTop_; }
   void setScrollsToTop(bool scrolls) { scrollsToTop_ = scrolls; }
 
-  bool isTracking() const;
   bool isDragging() const;
   bool isDecelerating() const;
 
@@ -91,7 +87,6 @@ class ScrollView : public View {
   bool paging_ = false;
   bool bounces_ = true;
   bool alwaysBounceVertical_ = false;
-  bool alwaysBounceHorizontal_ = false;
   bool showsVertical_ = true;
   bool showsHorizontal_ = true;
   bool scrollsToTop_ = true;

@@ -45,12 +45,6 @@ SegmentedControl::SegmentedControl(const std::vector<std::string>& segments, Rec
 
 SegmentedControl::~SegmentedControl() = default;
 
-void SegmentedControl::insertSegment(const std::string& title, int index) {
-  index = std::clamp(index, 0, numberOfSegments());
-  titles_.insert(titles_.begin() + index, title);
-  rebuild();
-}
-
 std::string SegmentedControl::titleForSegment(int index) const {
   return index >= 0 && index < numberOfSegments() ? titles_[static_cast<std::size_t>(index)] : std::string();
 }
@@ -70,7 +64,7 @@ void SegmentedControl::setTintColor(const Color& color) {
 }
 
 void SegmentedControl::tapSegment(int index) {
-  if (!isEnabled() || index < 0 || index >= numberOfSegments()) return;
+  if (index < 0 || index >= numberOfSegments()) return;
   bool changed = index != selected_;
   setSelectedSegmentIndex(index);
   if (changed) sendActions(ControlEvent::ValueChanged);

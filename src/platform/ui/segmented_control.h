@@ -14,7 +14,6 @@ class SegmentedControl : public Control {
   ~SegmentedControl() override;
 
   int numberOfSegments() const { return static_cast<int>(titles_.size()); }
-  void insertSegment(const std::string& title, int index);
   std::string titleForSegment(int index) const;
   // -1 when none is selected.
   int selectedSegmentIndex() const { return selected_; }

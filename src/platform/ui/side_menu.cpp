@@ -170,7 +170,6 @@ std::shared_ptr<SideMenu> SideMenu::create(const std::shared_ptr<View>& sourceVi
   menu->source_ = sourceView;
   menu->menuController_ = menuViewController;
   menu->position_ = position;
-  menu->blurStyle_ = blurStyle;
   if (!sourceView) return menu;
 
   // Beside the open menu: a tap there closes it.

@@ -35,8 +35,6 @@ class SideMenu : public Object {
   void toggle();
   void close();
 
-  SideMenuPosition position() const { return position_; }
-  BlurEffectStyle blurStyle() const { return blurStyle_; }
   // The sliding view that holds the menu view controller's view.
   std::shared_ptr<View> menuView() const { return container_; }
   ViewControllerPtr menuViewController() const { return menuController_; }
@@ -65,7 +63,6 @@ class SideMenu : public Object {
   std::shared_ptr<View> edgeLine_;
   std::shared_ptr<View> catcher_;
   SideMenuPosition position_ = SideMenuPosition::Left;
-  BlurEffectStyle blurStyle_ = BlurEffectStyle::Light;
   double width_ = kDefaultWidth;
   bool open_ = false;
   std::unique_ptr<EdgeDrag> edge_;

@@ -29,7 +29,6 @@ class Storyboard : public std::enable_shared_from_this<Storyboard> {
   // identifier the storyboard does not have.
   ViewControllerPtr instantiateViewController(const std::string& identifier);
   ViewControllerPtr instantiateInitialViewController();
-  std::string initialSceneIdentifier() const { return initial_; }
 
   // The outlets the scene's class declares that its view tree leaves
   // unconnected (each outlet the code names must be connected).

@@ -95,10 +95,4 @@ std::vector<IndexPath> TableGeometry::rowsBetween(double y0, double y1) const {
   return out;
 }
 
-std::optional<IndexPath> TableGeometry::rowAt(double y) const {
-  auto found = rowsBetween(y, y + 0.001);
-  if (found.empty()) return std::nullopt;
-  return found.front();
-}
-
 }  // namespace ui

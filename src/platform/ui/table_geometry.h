@@ -3,7 +3,6 @@
 // coordinates (y down from the top of the content), and which of them a
 // range of the content shows. Built once per reload; queries take
 // logarithmic time, so a table of any length lays out like a short one.
-#include <optional>
 #include <vector>
 
 #include "platform/ui/geometry.h"
@@ -34,7 +33,6 @@ class TableGeometry {
   // order.
   std::vector<IndexPath> rowsBetween(double y0, double y1) const;
   std::vector<int> sectionsBetween(double y0, double y1) const;
-  std::optional<IndexPath> rowAt(double y) const;
 
  private:
   struct Section {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/base/console.h"
-#include "platform/ui/class_registry.h"
 
 namespace ui {
 
@@ -46,16 +45,6 @@ void TableView::setRowHeight(double height) {
   invalidate();
 }
 
-void TableView::setSectionHeaderHeight(double height) {
-  headerHeight_ = height;
-  invalidate();
-}
-
-void TableView::setSectionFooterHeight(double height) {
-  footerHeight_ = height;
-  invalidate();
-}
-
 void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
   separatorStyle_ = style;
   for (auto& [path, cell] : cells_) configure(cell, path);
@@ -65,15 +54,6 @@ void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
 
 void TableView::registerClass(const std::string& identifier, std::function<TableViewCellPtr()> factory) {
   pool_.registerFactory(identifier, std::move(factory));
-}
-
-void TableView::registerClass(const std::string& identifier, const std::string& className) {
-  const ClassInfo* info = ClassRegistry::shared().find(className);
-  if (!info) throw LoadError("table cell class \"" + className + "\" is not registered");
-  if (!std::dynamic_pointer_cast<TableViewCell>(info->make())) {
-    throw LoadError("class \"" + className + "\" is no table cell");
-  }
-  registerClass(identifier, [info] { return std::dynamic_pointer_cast<TableViewCell>(info->make()); });
 }
 
 void TableView::registerNib(const NibPtr& nib, const std::string& identifier) {
@@ -287,11 +267,6 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) 
     if (c.get() == &cell) return path;
   }
   return std::nullopt;
-}
-
-std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
-  ensureGeometry();
-  return geometry_.rowAt(point.y);
 }
 
 std::shared_ptr<View> TableView::headerViewForSection(int section) {

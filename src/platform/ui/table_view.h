@@ -41,19 +41,17 @@ class TableView : public ScrollView {
   void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate);
 
   // Used where the delegate gives no height: rows 44; headers 0 (plain) or
-  // 35 (grouped); footers 0 (plain) or 10 (grouped).
+  // 35 (grouped). Each section ends in a footer gap of 0 (plain) or 10
+  // (grouped).
   double rowHeight() const { return rowHeight_; }
   void setRowHeight(double height);
   double sectionHeaderHeight() const { return headerHeight_; }
-  void setSectionHeaderHeight(double height);
-  double sectionFooterHeight() const { return footerHeight_; }
-  void setSectionFooterHeight(double height);
   TableViewCellSeparatorStyle separatorStyle() const { return separatorStyle_; }
   void setSeparatorStyle(TableViewCellSeparatorStyle style);
 
   // How a dequeue makes a new cell for a reuse identifier: a cell class made
-  // with (style Default, identifier), a factory, a class registered for
-  // storyboards and nibs, or a nib. A later registration replaces an earlier.
+  // with (style Default, identifier), a factory, or a nib. A later
+  // registration replaces an earlier.
   template <class Cell>
   void registerClass(const std::string& identifier) {
     registerClass(identifier, [identifier] {
@@ -61,8 +59,6 @@ class TableView : public ScrollView {
     });
   }
   void registerClass(const std::string& identifier, std::function<TableViewCellPtr()> factory);
-  // Throws LoadError for a class that is not registered or is no cell.
-  void registerClass(const std::string& identifier, const std::string& className);
   void registerNib(const NibPtr& nib, const std::string& identifier);
   // A waiting cell, else a new one if the identifier is registered, else null.
   TableViewCellPtr dequeueReusableCell(const std::string& identifier);
@@ -83,7 +79,6 @@ class TableView : public ScrollView {
   // The cell of a row in view, else null.
   TableViewCellPtr cellForRowAtIndexPath(IndexPath indexPath);
   std::optional<IndexPath> indexPathForCell(const TableViewCell& cell) const;
-  std::optional<IndexPath> indexPathForRowAtPoint(Point point);
   // The header view of a section in view, else null.
   std::shared_ptr<View> headerViewForSection(int section);
 

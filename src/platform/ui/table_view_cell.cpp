@@ -14,8 +14,7 @@ constexpr double kTextInset = 15;
 
 TableViewCell::TableViewCell() : ReusableCell(kDefaultFrame) { setBackgroundColor(Color::white()); }
 
-TableViewCell::TableViewCell(TableViewCellStyle style, const std::string& reuseIdentifier) : TableViewCell() {
-  style_ = style;
+TableViewCell::TableViewCell(TableViewCellStyle, const std::string& reuseIdentifier) : TableViewCell() {
   setReuseIdentifier(reuseIdentifier);
 }
 

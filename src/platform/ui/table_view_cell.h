@@ -20,9 +20,9 @@ enum class TableViewCellSelectionStyle { None, Blue, Gray, Default };
 class TableViewCell : public ReusableCell {
  public:
   TableViewCell();
+  // Default is the one style there is.
   TableViewCell(TableViewCellStyle style, const std::string& reuseIdentifier);
 
-  TableViewCellStyle style() const { return style_; }
   // Made on first use, in the content view, 15 points from the left edge.
   std::shared_ptr<Label> textLabel();
 
@@ -47,7 +47,6 @@ class TableViewCell : public ReusableCell {
 
  private:
   void showSelection(bool animated);
-  TableViewCellStyle style_ = TableViewCellStyle::Default;
   TableViewCellSelectionStyle selectionStyle_ = TableViewCellSelectionStyle::Default;
   std::shared_ptr<Label> textLabel_;
   std::shared_ptr<View> selectedBackground_;

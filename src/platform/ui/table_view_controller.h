@@ -15,7 +15,6 @@ class TableViewController : public ViewController, public TableViewDataSource, p
 
   // The view, loaded on first use.
   std::shared_ptr<TableView> tableView();
-  bool clearsSelectionOnViewWillAppear() const { return clearsSelection_; }
   void setClearsSelectionOnViewWillAppear(bool clears) { clearsSelection_ = clears; }
 
   void loadView() override;

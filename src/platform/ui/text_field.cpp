@@ -77,26 +77,9 @@ void TextField::setFont(const Font& font) {
   editOf(this)->setFont(qt::font(font));
 }
 
-void TextField::setTextColor(const Color& color) {
-  QPalette pal = editOf(this)->palette();
-  pal.setColor(QPalette::Text, qt::color(color));
-  editOf(this)->setPalette(pal);
-}
-
-void TextField::setTextAlignment(TextAlignment alignment) {
-  Qt::Alignment h = alignment == TextAlignment::Center  ? Qt::AlignHCenter
-                    : alignment == TextAlignment::Right ? Qt::AlignRight
-                                                        : Qt::AlignLeft;
-  editOf(this)->setAlignment(h | Qt::AlignVCenter);
-}
-
 void TextField::setBorderStyle(TextBorderStyle style) {
   border_ = style;
   qwidget()->update();
-}
-
-void TextField::setSecureTextEntry(bool secure) {
-  editOf(this)->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 bool TextField::becomeFirstResponder() {

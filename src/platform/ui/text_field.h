@@ -5,7 +5,6 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/font.h"
-#include "platform/ui/label.h"
 
 namespace ui {
 
@@ -34,13 +33,10 @@ class TextField : public Control {
   void setPlaceholder(const std::string& placeholder);
   Font font() const { return font_; }
   void setFont(const Font& font);
-  void setTextColor(const Color& color);
-  void setTextAlignment(TextAlignment alignment);
   void setBorderStyle(TextBorderStyle style);
   TextBorderStyle borderStyle() const { return border_; }
   void setKeyboardType(KeyboardType type) { keyboard_ = type; }
   KeyboardType keyboardType() const { return keyboard_; }
-  void setSecureTextEntry(bool secure);
 
   void setDelegate(const std::shared_ptr<TextFieldDelegate>& delegate) { delegate_ = delegate; }
   std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }

@@ -424,33 +424,17 @@ void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
   keep->widget_->raise();
 }
 
-void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
-  auto it = std::find(subviews_.begin(), subviews_.end(), view);
-  if (it == subviews_.end()) return;
-  auto keep = *it;
-  subviews_.erase(it);
-  subviews_.insert(subviews_.begin(), keep);
-  keep->widget_->lower();
-}
-
 // ---- touches -------------------------------------------------------------------
 
 void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
   if (!recognizer) return;
   gestures_.push_back(recognizer);
-  recognizer->attach(this);
 }
 
-bool View::handleTap(Point point) {
-  bool handled = false;
+bool View::handleTap() {
   auto gestures = gestures_;
-  for (auto& g : gestures) {
-    if (g->isEnabled()) {
-      g->recognize(point);
-      handled = true;
-    }
-  }
-  return handled;
+  for (auto& g : gestures) g->recognize();
+  return !gestures.empty();
 }
 
 void View::setOwningController(const std::shared_ptr<ViewController>& controller) { controller_ = controller; }

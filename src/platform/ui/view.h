@@ -30,7 +30,6 @@ class View : public Object {
   Rect frame() const { return frame_; }
   virtual void setFrame(const Rect& frame);
   Rect bounds() const { return Rect(boundsOrigin_, frame_.size); }
-  Point center() const { return {frame_.midX(), frame_.midY()}; }
 
   Color backgroundColor() const { return backgroundColor_; }
   virtual void setBackgroundColor(const Color& color);
@@ -56,7 +55,6 @@ class View : public Object {
   void insertSubviewAt(const std::shared_ptr<View>& view, std::size_t index);
   void removeFromSuperview();
   void bringSubviewToFront(const std::shared_ptr<View>& view);
-  void sendSubviewToBack(const std::shared_ptr<View>& view);
   const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
   std::shared_ptr<View> superview() const { return superview_.lock(); }
   // The window this view is in, or null.
@@ -76,7 +74,6 @@ class View : public Object {
   virtual void layoutSubviews() {}
   void setNeedsLayout();
   void layoutIfNeeded();
-  bool needsLayout() const { return needsLayout_; }
 
   // Converts a rectangle from this view's coordinates to `view`'s (to the
   // window's when `view` is null).
@@ -85,7 +82,6 @@ class View : public Object {
 
   // Gestures: a tap recognised on the view.
   void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
-  const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestures_; }
 
   // Touches: a touch that ends on this view (not taken by a control or a
   // gesture) goes up the responder chain: the view's controller when this is
@@ -120,9 +116,9 @@ class View : public Object {
   QWidget* qwidget() const { return widget_; }
   static View* fromWidget(const QWidget* widget);
   void setOwningController(const std::shared_ptr<ViewController>& controller);
-  std::shared_ptr<ViewController> owningController() const { return controller_.lock(); }
   void paintDecoration(QWidget* target, bool background) const;
-  bool handleTap(Point point);
+  // A finished tap on the view: false when no gesture recogniser took it.
+  bool handleTap();
 
  protected:
   // Subclasses pass the widget that shows them; the view owns it.

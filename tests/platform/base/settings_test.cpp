@@ -33,8 +33,6 @@ TEST_F(BaseSettings, BuiltInDefaultsPointAtTheLocalStandIn) {
   EXPECT_EQ(s.httpTimeoutSeconds(), 30.0);
   EXPECT_EQ(s.httpMaxBodyBytes(), 8388608);
   EXPECT_TRUE(s.animationsEnabled());
-  EXPECT_TRUE(Settings::isSecretKey(Settings::kFormAccessCode));
-  EXPECT_FALSE(Settings::isSecretKey(Settings::kFreightServiceHost));
   EXPECT_TRUE(console_.lines().empty());
 }
 

@@ -40,7 +40,7 @@ void PrintTo(const GraphemeCase& c, std::ostream* os) { *os << testing::PrintToS
 class BaseTextGraphemes : public testing::TestWithParam<GraphemeCase> {};
 
 TEST_P(BaseTextGraphemes, CountsUserPerceivedCharacters) {
-  EXPECT_EQ(base::text::graphemeCount(GetParam().text), GetParam().count) << GetParam().text;
+  EXPECT_EQ(base::text::graphemes(GetParam().text).size(), GetParam().count) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

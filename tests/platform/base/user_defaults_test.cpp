@@ -41,15 +41,12 @@ TEST_F(BaseUserDefaults, ValuesSurviveARestart) {
   EXPECT_FALSE(defaults.valueForKey("phone"));
   defaults.setObject("phone", std::string("13800000000"));
   defaults.setObject("recent", DefaultsArray{"货票 1", "货票 2"});
-  defaults.setObject("gone", std::string("x"));
-  defaults.removeObjectForKey("gone");
   ASSERT_TRUE(defaults.synchronize());
 
   UserDefaults::reset();
   UserDefaults& again = UserDefaults::standard();
   EXPECT_EQ(again.valueForKey("phone"), DefaultsValue(std::string("13800000000")));
   EXPECT_EQ(again.valueForKey("recent"), DefaultsValue(DefaultsArray{"货票 1", "货票 2"}));
-  EXPECT_FALSE(again.valueForKey("gone"));
   EXPECT_TRUE(console_.lines().empty());
 }
 

@@ -27,9 +27,9 @@ TEST(JsonValue, TextOfEveryKindOfMember) {
     EXPECT_EQ(answer.member(c.key).text(), c.text) << c.key;
   }
   // A member of something that is no object is null, however deep.
-  EXPECT_TRUE(answer.member("s").member("x").member("y").isNull());
+  EXPECT_EQ(answer.member("s").member("x").member("y").toString(), "null");
   EXPECT_EQ(answer.member("a").member("0").text(), "");
-  EXPECT_TRUE(JsonValue().member("x").isNull());
+  EXPECT_EQ(JsonValue().member("x").toString(), "null");
 }
 
 TEST(JsonValue, KindsItemsAndMemberNames) {
@@ -41,9 +41,9 @@ TEST(JsonValue, KindsItemsAndMemberNames) {
   EXPECT_TRUE((*items)[0].isObject());
   EXPECT_EQ((*items)[0].memberNames(), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE((*items)[1].isString());
-  EXPECT_TRUE((*items)[2].isNumber());
-  EXPECT_TRUE((*items)[3].isBool());
-  EXPECT_TRUE((*items)[4].isNull());
+  EXPECT_EQ((*items)[2].toString(), "3");
+  EXPECT_EQ((*items)[3].toString(), "true");
+  EXPECT_EQ((*items)[4].toString(), "null");
   EXPECT_TRUE((*items)[5].isArray());
   EXPECT_TRUE((*items)[5].items()->empty());
 
@@ -56,7 +56,7 @@ TEST(JsonValue, KindsItemsAndMemberNames) {
 TEST(JsonValue, ParsesExactlyOneValueOrNothing) {
   EXPECT_EQ(parsed("\"x\"").text(), "x");
   EXPECT_EQ(parsed(" 5 ").text(), "5");
-  EXPECT_TRUE(parsed("null").isNull());
+  EXPECT_EQ(parsed("null").toString(), "null");
   EXPECT_TRUE(parsed("\xEF\xBB\xBF{}").isObject());
   for (const char* bad : {"", "   ", "<html></html>", "1,2", "1],[2", "[1]]", "{\"a\":}", "[1", "'x'", "nul", "]"}) {
     std::string why;

@@ -53,7 +53,7 @@ TEST(XmlDocument, FailuresAndDocumentsWithoutRoot) {
 TEST(XmlDocument, NodeKeepsTheTreeAfterTheDocumentIsGone) {
   std::optional<XmlNode> root;
   {
-    auto document = XmlDocument::parse(std::vector<std::uint8_t>{'<', 'r', '>', '7', '<', '/', 'r', '>'});
+    auto document = XmlDocument::parse(std::string("<r>7</r>"));
     ASSERT_TRUE(document.isSuccess());
     root = document.value().root();
   }

@@ -85,8 +85,11 @@ TEST_F(ButtonCheckBoxTest, AStoryboardNamesTheRole) {
   auto screen = board->instantiateViewController("a");
   const auto& views = screen->view()->subviews();
   ASSERT_EQ(views.size(), 2u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<ui::Button>(views[0])->isAccessibleAsCheckBox());
-  EXPECT_FALSE(std::dynamic_pointer_cast<ui::Button>(views[1])->isAccessibleAsCheckBox());
+  auto box = std::dynamic_pointer_cast<ui::Button>(views[0]);
+  auto plain = std::dynamic_pointer_cast<ui::Button>(views[1]);
+  ASSERT_TRUE(box && plain);
+  EXPECT_EQ(accessible(box)->role(), QAccessible::CheckBox);
+  EXPECT_EQ(accessible(plain)->role(), QAccessible::Button);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class CollectionViewTest : public UiTest {
     auto v = std::make_shared<ui::CollectionView>(ui::Rect(0, 64, 375, 150), layout);
     v->setPagingEnabled(true);
     v->setBounces(false);
-    v->registerClass<ui::CollectionViewCell>("item");
+    v->registerClass("item", [] { return std::make_shared<ui::CollectionViewCell>(ui::Rect{}); });
     v->setDataSource(items);
     v->setDelegate(items);
     show(v);
@@ -42,7 +42,7 @@ class CollectionViewTest : public UiTest {
   }
   std::vector<int> visibleItems(const std::shared_ptr<ui::CollectionView>& v) {
     std::vector<int> out;
-    for (auto& p : v->indexPathsForVisibleItems()) out.push_back(p.item());
+    for (auto& cell : v->visibleCells()) out.push_back(v->indexPathForCell(*cell)->item());
     return out;
   }
   std::shared_ptr<Items> items = std::make_shared<Items>();
@@ -108,7 +108,7 @@ TEST_F(CollectionViewTest, ATapOnAnItemReachesTheDelegate) {
   v->scrollToItemAtIndexPath(IndexPath::forItem(301, 0), ui::CollectionViewScrollPosition::None, false);
   tap(v->cellForItemAtIndexPath(IndexPath::forItem(301, 0)));
   EXPECT_EQ(items->selected, (std::vector<IndexPath>{IndexPath::forItem(301, 0)}));
-  EXPECT_EQ(v->indexPathForSelectedItem(), IndexPath::forItem(301, 0));
+  EXPECT_TRUE(v->cellForItemAtIndexPath(IndexPath::forItem(301, 0))->isSelected());
 }
 
 TEST_F(CollectionViewTest, PageControlKeepsItsPageInRangeAndIsNamed) {

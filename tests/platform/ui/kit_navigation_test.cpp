@@ -120,7 +120,7 @@ TEST_F(NavigationTest, AlertShownTwiceShowsEachMessageWithTwoButtons) {
     alert->show();
     processEvents();
     ASSERT_EQ(ui::AlertView::visibleAlerts().size(), 1u);
-    auto overlay = alert->overlayView();
+    const ui::ViewPtr overlay = window();  // nothing else in the window shows these texts
     EXPECT_TRUE(testsupport::findView(overlay, message));
     EXPECT_TRUE(testsupport::findView(overlay, "警告"));
     auto ok = std::dynamic_pointer_cast<ui::Button>(testsupport::findView(overlay, "确定"));

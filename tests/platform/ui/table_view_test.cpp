@@ -3,7 +3,6 @@
 // the names rows get for accessibility.
 #include <QWidget>
 
-#include "platform/ui/class_registry.h"
 #include "platform/ui/label.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/table_view.h"
@@ -88,7 +87,7 @@ TEST_F(TableViewTest, GroupedSectionsOfFourNoneAndTwoRowsWithTheirHeaders) {
   EXPECT_EQ(t->numberOfRowsInSection(1), 0);
   EXPECT_EQ(t->numberOfRowsInSection(2), 2);
 
-  double footer = t->sectionFooterHeight();
+  const double footer = 10;  // a grouped table's gap after each section
   double section1 = 20 + 4 * 44 + footer;
   double section2 = section1 + 30 + footer;
   EXPECT_EQ(t->rectForHeaderInSection(0), ui::Rect(0, 0, 375, 20));
@@ -185,14 +184,13 @@ TEST_F(TableViewTest, DequeueWithoutARegistrationGivesNoCellOrAPlainOne) {
   EXPECT_EQ(plain->reuseIdentifier(), "nothing");
   EXPECT_EQ(plain->frame(), t->rectForRowAtIndexPath({0, 3}));
   EXPECT_TRUE(consoleContains("table view: no cell is registered for the reuse identifier \"nothing\""));
-  EXPECT_THROW(t->registerClass("x", std::string("NoSuchCellClass")), ui::LoadError);
 }
 
 TEST_F(TableViewTest, CellsFromANibReplaceAClassRegistration) {
   auto nib = ui::Nib::fromText("TestCell", R"({"class": "ui::TableViewCell", "frame": [0, 0, 375, 55],
     "subviews": [{"type": "label", "frame": [10, 5, 200, 20], "text": "来自 nib"}]})");
   auto t = makeTable();
-  t->registerClass("nibCell", std::string("ui::TableViewCell"));
+  t->registerClass<ui::TableViewCell>("nibCell");
   t->registerNib(nib, "nibCell");
   auto cell = t->dequeueReusableCell("nibCell", {0, 4});
   ASSERT_TRUE(cell);
