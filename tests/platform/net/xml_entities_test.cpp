@@ -69,11 +69,13 @@ Reading readAsDocument(const std::string& xml) {
   return {true, root ? root->text().value_or("") : "", ""};
 }
 
-// Joins the characters the event parser reports, up to a cap.
+// Joins the characters the event parser reports, up to a cap, and keeps the
+// error it reports.
 class TextCollector : public xml::EventParserDelegate {
  public:
   static constexpr std::size_t kCap = 1 << 20;
   std::string text;
+  std::string error;
   bool overflowed = false;
   void foundCharacters(const std::string& characters) override {
     if (text.size() + characters.size() > kCap) {
@@ -82,6 +84,7 @@ class TextCollector : public xml::EventParserDelegate {
       text += characters;
     }
   }
+  void parseErrorOccurred(const xml::ParseError& parseError) override { error = parseError.description; }
 };
 
 Reading readAsEvents(const std::string& xml) {
@@ -90,7 +93,7 @@ Reading readAsEvents(const std::string& xml) {
   parser.setDelegate(&collector);
   const bool accepted = parser.parse();
   if (collector.overflowed) collector.text += "<more than the cap>";
-  return {accepted, collector.text, parser.parserError() ? parser.parserError()->description : ""};
+  return {accepted, collector.text, collector.error};
 }
 
 std::string repeated(const std::string& piece, int times) {
