@@ -130,13 +130,14 @@ TEST_F(LocationQueryTest, AWrongCodeShowsThePortalsMessageAndANewImageFollows) {
 // sentence of another number, and records the number; `str` keeps the last
 // sentence built on the screen.
 TEST_F(LocationQueryTest, ACarWithoutARecordShowsAnEmptyPageWhateverCameBefore) {
-  const auto queryAndGoBack = [&](const std::string& number, const std::string& shown) {
+  const auto queryAndGoBack = [&](const std::string& number, const std::string& shown,
+                                   const char* screenshotName = nullptr) {
     SCOPED_TRACE(number);
     const auto image = codeImage();
     query(number);
     EXPECT_EQ(textOf(waitForAnswer<LocationResultPage>()), shown);
     ASSERT_TRUE(waitForImageOtherThan(image));
-    if (number == "9999999") screenshot("location_car_without_record");
+    if (screenshotName) screenshot(screenshotName);
     nav->popViewController(false);
     processEvents();
   };
@@ -148,7 +149,7 @@ TEST_F(LocationQueryTest, ACarWithoutARecordShowsAnEmptyPageWhateverCameBefore) 
 
   // After a car sentence: the portal knows 4852173 but not 9999999.
   queryAndGoBack("4852173", kChuxiongSentence);
-  queryAndGoBack("9999999", "");
+  queryAndGoBack("9999999", "", "location_car_without_record");
   EXPECT_EQ(screen->str, kChuxiongSentence);
 
   // After a container sentence.
