@@ -40,6 +40,7 @@ class CreateCode {
   // The margin kept free at the right of each quarter and at the bottom when
   // the digits are placed (not the size they are drawn in).
   virtual double fontSize() const { return fontSize_; }
+  virtual void setFontSize(double size) { fontSize_ = size; }
 
   // Replaces the current code by four new digits.
   virtual void changeCode();

@@ -8,6 +8,11 @@ constexpr int kNoNumber = -1;
 }
 
 HttpResult<std::string> acceptanceNumber(const std::string& body) {
+  if (body.size() > kMaxAnswerBytes) {
+    return HttpResult<std::string>::failure(
+        {kNoNumber, "the answer is " + std::to_string(body.size()) + " bytes long; answers over " +
+                        std::to_string(kMaxAnswerBytes) + " bytes are not read"});
+  }
   auto document = XmlDocument::parse(body);
   if (document.isFailure()) return HttpResult<std::string>::failure(document.error());
   auto root = document.value().root();

@@ -4,14 +4,21 @@
 // text below the root joined in document order, CDATA included). The number
 // is taken exactly as it stands, spaces included; nothing else of the
 // document is read.
+#include <cstddef>
 #include <string>
 
 #include "platform/net/http_result.h"
 
-// The number; a failure (code -1) for a body that is not well-formed XML, a
-// document without a root element, and a root whose text is empty or only
-// white space (no number to show).
+// The number; a failure (code -1) for a body over kMaxAnswerBytes (not read
+// at all), a body that is not well-formed XML, a document without a root
+// element, and a root whose text is empty or only white space (no number to
+// show).
 HttpResult<std::string> acceptanceNumber(const std::string& body);
+
+// The service's answer is about a hundred bytes. Reading is bounded by what
+// is read: a tree takes tens of times the size of its document, and the
+// checks of an element's attributes grow with the square of their number.
+inline constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 
 // The line the form shows for a number.
 std::string acceptanceLine(const std::string& number);

@@ -104,13 +104,16 @@ TEST_F(CreateCodeTest, DrawsFromTheSourcesInTheirOrder) {
 }
 
 TEST_F(CreateCodeTest, DigitTwoStartsInItsQuarterWithinTheMargins) {
-  // On 100 x 40 with fontSize 14: x = 50 + (r mod 11), y = r mod 26.
+  // On 100 x 40 with fontSize 14: x = 50 + (r mod 11), y = r mod 26. With a
+  // fontSize of 20 written before the picture: x = 50 + (r mod 5), y = r mod 20.
   struct Case {
     std::uint32_t rx, ry;
     double x, y;
+    double writtenFontSize = 0;  // 0: the size read at construction, 14
   };
-  for (Case c : {Case{0, 0, 50, 0}, Case{10, 25, 60, 25}, Case{11, 26, 50, 0}, Case{4294967295u, 4294967295u, 53, 21}}) {
-    SCOPED_TRACE(std::to_string(c.rx) + "," + std::to_string(c.ry));
+  for (Case c : {Case{0, 0, 50, 0}, Case{10, 25, 60, 25}, Case{11, 26, 50, 0}, Case{4294967295u, 4294967295u, 53, 21},
+                 Case{9, 27, 54, 7, 20}, Case{4294967295u, 4294967295u, 50, 15, 20}}) {
+    SCOPED_TRACE(std::to_string(c.rx) + "," + std::to_string(c.ry) + " margin " + std::to_string(c.writtenFontSize));
     ScriptedSources s;
     s.digits = {1, 2, 3, 4};
     s.values = zeros();
@@ -120,6 +123,10 @@ TEST_F(CreateCodeTest, DigitTwoStartsInItsQuarterWithinTheMargins) {
     CreateCode yzm(s.sources());
     auto view = codeView({100, 40});
     ASSERT_DOUBLE_EQ(yzm.fontSize(), 14);
+    if (c.writtenFontSize > 0) {
+      yzm.setFontSize(c.writtenFontSize);
+      ASSERT_DOUBLE_EQ(yzm.fontSize(), c.writtenFontSize);
+    }
     auto picture = yzm.drawCode(*view);
     std::vector<Line> dots(4, Line{ui::Color::rgba(0, 0, 0, 1), {0, 0}, {0, 0}});
     expectSamePixels(picture, referencePicture({100, 40}, "1234", ui::Color::rgba(200 / 256.0, 0, 0, 1),

@@ -15,13 +15,13 @@ TEST(XmlReader, WritesSevenLinesForADocumentWithOneChild) {
   EXPECT_FALSE(reader.currentName().has_value());
 }
 
-TEST(XmlReader, ADocumentThatDeclaresAnEntityEndsAtTheDeclaration) {
+TEST(XmlReader, ADocumentWithADocumentTypeEndsAtTheDeclaration) {
   base::ConsoleCapture console;
   XmlReader reader("<!DOCTYPE a [<!ENTITY e 'inner'>]><a>1&e;2</a>");
   ASSERT_EQ(console.lines().size(), 2u);
   EXPECT_EQ(console.lines()[0], "start");
   EXPECT_EQ(console.lines()[1],
-            "XML error at line 1, column 32: the document declares the entity \"e\"; entities are not accepted");
+            "XML error at line 1, column 13: the document has a document type; document types are not accepted");
   EXPECT_EQ(reader.level(), 0);
 }
 

@@ -3,11 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
+
+// The answer followed by blanks up to `size` bytes.
+std::string paddedTo(std::string xml, std::size_t size) {
+  xml.resize(std::max(size, xml.size()), ' ');
+  return xml;
+}
+
+// A root element with as many attributes as fit in about `size` bytes.
+std::string manyAttributes(std::size_t size) {
+  std::string xml = "<string";
+  for (int i = 0; xml.size() + 40 < size; ++i) xml += " a" + std::to_string(i) + "=\"x\"";
+  return xml + ">SL2612190066</string>";
+}
 
 struct NumberCase {
   const char* name;
-  const char* body;
+  std::string body;
   const char* number;  // nullptr: no number
 };
 class AcceptanceNumberTest : public ::testing::TestWithParam<NumberCase> {};
@@ -45,8 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"RootWithOnlyEmptyChildren", "<r><a/><b></b></r>", nullptr},
         NumberCase{"RootOfWhiteSpaceAndLineBreaks", "<string> \t\r\n\u3000</string>", nullptr},
         NumberCase{"ExternalEntityNotFetched",
-                   "<!DOCTYPE s [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><s>&x;</s>", nullptr}),
+                   "<!DOCTYPE s [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><s>&x;</s>", nullptr},
+        NumberCase{"UndeclaredEntityAfterAnExternalSubset",
+                   "<!DOCTYPE string SYSTEM \"http://127.0.0.1:1/x.dtd\"><string>SL26&e;12190088</string>", nullptr},
+        NumberCase{"PlainAnswerOfSixtyKilobytes", paddedTo("<string>SL2612190099</string>", 60000), "SL2612190099"},
+        NumberCase{"PlainAnswerAtTheLimit", paddedTo("<string>SL2612190099</string>", 65536), "SL2612190099"},
+        NumberCase{"PlainAnswerOverTheLimit", paddedTo("<string>SL2612190099</string>", 65537), nullptr},
+        NumberCase{"ManyAttributesOverTheLimit", paddedTo(manyAttributes(65537), 65537), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AcceptanceNumberLimitTest, AnAnswerOverTheLimitIsRefusedUnreadWithItsSize) {
+  const auto read = acceptanceNumber(paddedTo("<!DOCTYPE string><string>SL1</string>", 1 << 20));
+  ASSERT_TRUE(read.isFailure());
+  EXPECT_EQ(read.error().code, -1);
+  EXPECT_NE(read.error().description.find("1048576 bytes"), std::string::npos) << read.error().description;
+  EXPECT_EQ(read.error().description.find("document type"), std::string::npos) << "refused before it is read";
+}
 
 TEST(AcceptanceLineTest, PutsTheNumberAfterTheAsciiColon) {
   EXPECT_EQ(acceptanceLine("SL1"), "受理成功!请牢记受理号:SL1");

@@ -174,6 +174,48 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"EntityExpansion", xmlAnswer(entityExpansion()), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An answer with a document type, then one over the size the form reads,
+// after a first success: each is one console line and a new code, and the
+// first line stands. A plain answer of about 60 kB still reads.
+TEST_F(ShippingSubmissionTest, ADocumentTypeOrAnOversizedAnswerLeavesTheLineStanding) {
+  fill();
+  tap(box);
+  submitAndWait();
+  const std::string first = result();
+  ASSERT_EQ(first.rfind(kSuccessPrefix, 0), 0u) << first;
+
+  struct Refused {
+    std::string body;
+    const char* consoleMentions;
+  };
+  std::string oversized = "<string>SL2612190044</string>";
+  oversized.resize(64 * 1024 + 1, ' ');
+  for (const Refused& answer : {
+           Refused{"<!DOCTYPE string SYSTEM \"http://127.0.0.1:1/x.dtd\"><string>SL26&e;12190088</string>",
+                   "document type"},
+           Refused{oversized, "65537 bytes"},
+       }) {
+    SCOPED_TRACE(answer.consoleMentions);
+    server->override(WyfhController::kFormPath, xmlAnswer(answer.body));
+    enterShownCode();
+    const auto codeBefore = codeImage();
+    const std::size_t linesBefore = consoleLines().size();
+    submitAndWait();
+    EXPECT_EQ(result(), first);
+    EXPECT_NE(codeImage(), codeBefore) << "a new code";
+    ASSERT_EQ(consoleLines().size(), linesBefore + 1) << "one console line";
+    EXPECT_NE(consoleLines().back().find(answer.consoleMentions), std::string::npos) << consoleLines().back();
+  }
+
+  std::string plain = "<string>SL2612190099</string>";
+  plain.resize(60000, ' ');
+  server->override(WyfhController::kFormPath, xmlAnswer(plain));
+  enterShownCode();
+  submitAndWait();
+  EXPECT_EQ(result(), std::string(kSuccessPrefix) + "SL2612190099");
+  EXPECT_TRUE(ui::AlertView::visibleAlerts().empty());
+}
+
 TEST_F(ShippingSubmissionTest, ATransportFailureOnlyDrawsANewCode) {
   screen->showResult->setText("受理成功!请牢记受理号:SL1");
   const int closedPort = server->pagePort();

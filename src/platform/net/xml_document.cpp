@@ -6,7 +6,7 @@
 
 #include <climits>
 
-#include "platform/net/xml_entity_refusal.h"
+#include "platform/net/xml_document_type_refusal.h"
 
 namespace {
 
@@ -23,23 +23,17 @@ std::string messageOf(const xmlError* error) {
 // field points at it while the document is read.
 using Refusal = std::optional<std::string>;
 
-// Stops the parse at the first entity declaration (see xml_entity_refusal.h).
-void refuse(void* context, const xmlChar* name, int type) {
+// Stops the parse at the document type declaration (see
+// xml_document_type_refusal.h). It replaces the handler that would make the
+// document's DTD, so nothing of the declaration is kept.
+void refuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
   auto* parser = static_cast<xmlParserCtxtPtr>(context);
   auto* refusal = static_cast<Refusal*>(parser->_private);
   if (refusal && !*refusal) {
-    *refusal = "XML error at line " + std::to_string(xmlSAX2GetLineNumber(context)) + ": " + xml::entityRefusal(name, type);
+    *refusal = "XML error at line " + std::to_string(xmlSAX2GetLineNumber(context)) + ": " + xml::kDocumentTypeRefusal;
   }
   parser->wellFormed = 0;
   xmlStopParser(parser);
-}
-
-void refuseEntity(void* context, const xmlChar* name, int type, const xmlChar*, const xmlChar*, xmlChar*) {
-  refuse(context, name, type);
-}
-
-void refuseUnparsedEntity(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*) {
-  refuse(context, name, XML_EXTERNAL_GENERAL_UNPARSED_ENTITY);
 }
 
 }  // namespace
@@ -59,11 +53,10 @@ HttpResult<XmlDocument> XmlDocument::parse(const char* bytes, std::size_t size) 
   // Blank text nodes dropped, CDATA as text; no network, and neither the
   // external DTD nor external entities are loaded (no DTDLOAD, no NOENT).
   // Messages go to the returned error, not to standard error. A document
-  // that declares an entity is refused.
+  // with a document type is refused.
   Refusal refusal;
   context->_private = &refusal;
-  context->sax->entityDecl = &refuseEntity;
-  context->sax->unparsedEntityDecl = &refuseUnparsedEntity;
+  context->sax->internalSubset = &refuseDocumentType;
   const int options = XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   xmlDocPtr document = xmlCtxtReadMemory(context, bytes, static_cast<int>(size), nullptr, "UTF-8", options);
   if (refusal) {

@@ -15,8 +15,8 @@ class XmlDocument {
   // Reads a document from UTF-8 bytes. Failure (code -1, with libxml2's
   // message) for bytes that are not well-formed XML. Blank text nodes are
   // dropped and CDATA becomes text. Nothing is fetched while reading: no
-  // network, no external DTD. A document that declares an entity is a
-  // failure, so no text is ever expanded from declarations.
+  // network, no external DTD. A document with a document type is a failure
+  // (see xml_document_type_refusal.h).
   static HttpResult<XmlDocument> parse(const std::string& utf8);
 
   // The root element; none for a document without one.

@@ -7,7 +7,7 @@
 
 #include <climits>
 
-#include "platform/net/xml_entity_refusal.h"
+#include "platform/net/xml_document_type_refusal.h"
 
 namespace xml {
 
@@ -30,8 +30,8 @@ struct EventParser::Callbacks {
   }
 
   static void startDocument(void* context) {
-    // The default handler makes the document that the internal DTD's
-    // declarations are kept in while the parse runs.
+    // The default handler makes the document libxml2 looks entities up in
+    // while the parse runs (only the predefined ones can be there).
     xmlSAX2StartDocument(context);
     if (auto* p = parserOf(context)) p->delegate_->didStartDocument();
   }
@@ -82,14 +82,11 @@ struct EventParser::Callbacks {
     stop(context, error->code, error->line, error->int2, message);
   }
 
-  // An entity declaration stops the parse (see xml_entity_refusal.h).
-  static void entityDecl(void* context, const xmlChar* name, int type, const xmlChar*, const xmlChar*, xmlChar*) {
+  // The document type declaration stops the parse (see
+  // xml_document_type_refusal.h), before its internal subset is read.
+  static void internalSubset(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
     stop(context, XML_ERR_USER_STOP, xmlSAX2GetLineNumber(context), xmlSAX2GetColumnNumber(context),
-         entityRefusal(name, type));
-  }
-
-  static void unparsedEntityDecl(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*) {
-    entityDecl(context, name, XML_EXTERNAL_GENERAL_UNPARSED_ENTITY, nullptr, nullptr, nullptr);
+         kDocumentTypeRefusal);
   }
 
   // Ends the parse with its first error, reported to the delegate once.
@@ -130,15 +127,14 @@ bool EventParser::parse() {
   sax->ignorableWhitespace = &Callbacks::characters;
   sax->cdataBlock = &Callbacks::characters;
   sax->reference = nullptr;  // no tree is built, so references make no nodes
-  sax->entityDecl = &Callbacks::entityDecl;
-  sax->unparsedEntityDecl = &Callbacks::unparsedEntityDecl;
+  sax->internalSubset = &Callbacks::internalSubset;
   sax->warning = nullptr;
   sax->error = nullptr;
   sax->fatalError = nullptr;
   sax->serror = &Callbacks::error;
   context->_private = this;
   // UTF-8 whatever the document declares (the text is decoded already); no
-  // network, no external DTD, and no entities at all.
+  // network, and no document type at all.
   const int options = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   xmlDocPtr document = xmlCtxtReadMemory(context, bytes_.data(), static_cast<int>(bytes_.size()), nullptr, "UTF-8", options);
   const bool wellFormed = document != nullptr && !error_;

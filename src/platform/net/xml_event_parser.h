@@ -1,9 +1,9 @@
 #pragma once
 // An event-driven XML parser (libxml2 SAX) over a document in memory. It
 // reads the bytes as UTF-8, whatever the document declares, loads nothing
-// from outside (no network, no external DTD), refuses a document that
-// declares an entity (as an error at the declaration) and stops at the
-// first error.
+// from outside (no network, no external DTD), refuses a document with a
+// document type (as an error at the declaration, see
+// xml_document_type_refusal.h) and stops at the first error.
 #include <optional>
 #include <string>
 
