@@ -3,22 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "support/hostile_xml.h"
 
 namespace {
 
-// The answer followed by blanks up to `size` bytes.
-std::string paddedTo(std::string xml, std::size_t size) {
-  xml.resize(std::max(size, xml.size()), ' ');
-  return xml;
-}
-
-// A root element with as many attributes as fit in about `size` bytes.
-std::string manyAttributes(std::size_t size) {
-  std::string xml = "<string";
-  for (int i = 0; xml.size() + 40 < size; ++i) xml += " a" + std::to_string(i) + "=\"x\"";
-  return xml + ">SL2612190066</string>";
-}
+using hostilexml::manyAttributes;
+using hostilexml::paddedTo;
 
 struct NumberCase {
   const char* name;
@@ -66,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"PlainAnswerOfSixtyKilobytes", paddedTo("<string>SL2612190099</string>", 60000), "SL2612190099"},
         NumberCase{"PlainAnswerAtTheLimit", paddedTo("<string>SL2612190099</string>", 65536), "SL2612190099"},
         NumberCase{"PlainAnswerOverTheLimit", paddedTo("<string>SL2612190099</string>", 65537), nullptr},
-        NumberCase{"ManyAttributesOverTheLimit", paddedTo(manyAttributes(65537), 65537), nullptr}),
+        NumberCase{"ManyAttributesOverTheLimit", paddedTo(manyAttributes(65537, "SL2612190066"), 65537), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AcceptanceNumberLimitTest, AnAnswerOverTheLimitIsRefusedUnreadWithItsSize) {

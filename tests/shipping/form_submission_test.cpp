@@ -2,6 +2,7 @@
 // answer and the acceptance number on the form, against the stand-in.
 #include "form_fixture.h"
 #include "platform/net/http_client.h"
+#include "support/hostile_xml.h"
 #include "tracking/slgj_controller.h"
 #include "tracking/track_detail_view_controller.h"
 
@@ -117,10 +118,8 @@ TEST_F(ShippingSubmissionTest, TheFieldsGoOutTrimmedWithTheAccessCode) {
 
 // An answer whose root repeats an entity of 5,000 characters 2,000 times.
 std::string entityExpansion() {
-  std::string references;
-  for (int i = 0; i < 2000; ++i) references += "&a;";
   return "<?xml version=\"1.0\"?><!DOCTYPE q [<!ENTITY a \"" + std::string(5000, 'A') + "\">]><string>SL" +
-         references + "</string>";
+         hostilexml::repeated("&a;", 2000) + "</string>";
 }
 
 // The answer of the second submission, after a first success: a usable one
@@ -188,8 +187,7 @@ TEST_F(ShippingSubmissionTest, ADocumentTypeOrAnOversizedAnswerLeavesTheLineStan
     std::string body;
     const char* consoleMentions;
   };
-  std::string oversized = "<string>SL2612190044</string>";
-  oversized.resize(64 * 1024 + 1, ' ');
+  const std::string oversized = hostilexml::paddedTo("<string>SL2612190044</string>", 64 * 1024 + 1);
   for (const Refused& answer : {
            Refused{"<!DOCTYPE string SYSTEM \"http://127.0.0.1:1/x.dtd\"><string>SL26&e;12190088</string>",
                    "document type"},
@@ -206,10 +204,9 @@ TEST_F(ShippingSubmissionTest, ADocumentTypeOrAnOversizedAnswerLeavesTheLineStan
     ASSERT_EQ(consoleLines().size(), linesBefore + 1) << "one console line";
     EXPECT_NE(consoleLines().back().find(answer.consoleMentions), std::string::npos) << consoleLines().back();
   }
+  screenshot("shipping_form_after_refused_answers");
 
-  std::string plain = "<string>SL2612190099</string>";
-  plain.resize(60000, ' ');
-  server->override(WyfhController::kFormPath, xmlAnswer(plain));
+  server->override(WyfhController::kFormPath, xmlAnswer(hostilexml::paddedTo("<string>SL2612190099</string>", 60000)));
   enterShownCode();
   submitAndWait();
   EXPECT_EQ(result(), std::string(kSuccessPrefix) + "SL2612190099");

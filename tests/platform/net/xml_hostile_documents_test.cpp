@@ -14,6 +14,7 @@
 
 #include "platform/net/xml_document.h"
 #include "platform/net/xml_event_parser.h"
+#include "support/hostile_xml.h"
 #include "support/xml_memory_meter.h"
 
 namespace {
@@ -63,12 +64,8 @@ Reading readAsEvents(const std::string& xml) {
   return {accepted, collector.text, collector.elements, collector.error};
 }
 
-std::string repeated(const std::string& piece, int times) {
-  std::string out;
-  out.reserve(piece.size() * static_cast<std::size_t>(times));
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
+using hostilexml::manyAttributes;
+using hostilexml::repeated;
 
 // A document whose root holds `references` uses of an entity of `size` A.
 std::string flatRepetition(int size, int references) {
@@ -90,13 +87,6 @@ std::string nestedExpansion() {
 std::string attributeDefault(const std::string& declaration, int elements, const std::string& number) {
   return "<!DOCTYPE string [<!ATTLIST a " + declaration + ">]><string>" + repeated("<a/>", elements) + number +
          "</string>";
-}
-
-// One element with `count` attributes of distinct names.
-std::string manyAttributes(int count, const std::string& number) {
-  std::string xml = "<string";
-  for (int i = 0; i < count; ++i) xml += " a" + std::to_string(i) + "=\"x\"";
-  return xml + ">" + number + "</string>";
 }
 
 struct HostileCase {
@@ -134,7 +124,7 @@ TEST(XmlHostileDocuments, BothReadersRefuseEveryDocumentTypeAndReadTheRestWithin
        nullptr},
       // The number of attributes costs time with its square; the form bounds
       // it by the size of the answer it reads.
-      {"many attributes on one element", manyAttributes(2000, "SL2612190066"), true, "SL2612190066"},
+      {"many attributes on one element", manyAttributes(20000, "SL2612190066"), true, "SL2612190066"},
       {"an undeclared entity without a document type", "<string>SL26&e;12190088</string>", false, nullptr},
       {"predefined entities and character references", "<r>&amp;&lt;&gt;&quot;&apos;&#x53D7;&#21463;</r>", true,
        "&<>\"'受受"},
