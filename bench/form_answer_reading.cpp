@@ -9,10 +9,10 @@
 //
 // Reported for each: the time of one reading and the most bytes libxml2
 // held at once, each against the plain answer's. The goal for the four shapes
-// at their full size: within 5 ms, and holding no more than 4 times the
-// answer's size or than 1.5 times what the plain answer held. The most
-// attributes that fit under the limit are what the limit leaves: reported,
-// with no goal.
+// at their full size and the two defaults under the limit: within 5 ms, and
+// holding no more than 4 times the answer's size or than 1.5 times what the
+// plain answer held. The most attributes that fit under the limit are what
+// the limit leaves: reported, with no goal.
 #include <benchmark/benchmark.h>
 
 #include "figures_reporter.h"

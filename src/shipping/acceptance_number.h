@@ -15,9 +15,10 @@
 // show).
 HttpResult<std::string> acceptanceNumber(const std::string& body);
 
-// The service's answer is about a hundred bytes. Reading is bounded by what
-// is read: a tree takes tens of times the size of its document, and the
-// checks of an element's attributes grow with the square of their number.
+// The most of an answer that is read. The service's answer is about a
+// hundred bytes; the limit bounds what a hostile one can cost, since a tree
+// takes tens of times the size of its document and the checks of an
+// element's attributes grow with the square of their number.
 inline constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 
 // The line the form shows for a number.
