@@ -1,5 +1,6 @@
 // The program as a whole: it starts, ends cleanly on SIGTERM or SIGINT after
-// its termination callback (which leaves the store file), prints its usage
+// its termination callback (which leaves the store file), and when it quits
+// while a pushed screen is still sliding in; it prints its usage
 // and version, and refuses an unknown option or a bare argument with status 2.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,28 @@ TEST_P(AppProcessTest, EndsWithStatusZeroAfterItsTerminationCallback) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AppProcessTest, ::testing::Values(SIGTERM, SIGINT));
+
+TEST_F(AppProcessTest, QuittingWhileAScreenSlidesInEndsWithStatusZero) {
+  // A plain screen and a web page (whose host cannot be reached, so it is
+  // still loading as well): the program quits in the tap's own turn.
+  QProcessEnvironment env = environment();
+  env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  const QStringList unreachable = {"--FreightServiceJsonPort=1", "--FreightServicePagePort=1",
+                                   "--FreightPortalHost=127.0.0.1:1", "--PriceQueryHost=127.0.0.1:1"};
+  for (int tag : {3, 9}) {
+    std::filesystem::remove_all((dir_.path() + "/data").toStdString());
+    env.insert("VELMO_TAP_TAG", QString::number(tag));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(VELMO_QUIT_DURING_TRANSITION_PATH, unreachable);
+    ASSERT_TRUE(app.waitForFinished(30000)) << tag;
+    const std::string out = app.readAllStandardOutput().toStdString();
+    EXPECT_NE(out.find("tapped " + std::to_string(tag) + ", 2 screens"), std::string::npos) << out;
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << tag << ": " << app.readAllStandardError().toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << tag;
+    EXPECT_TRUE(std::filesystem::exists(storeFile())) << tag << ": the termination saved the store";
+  }
+}
 
 TEST_F(AppProcessTest, AnUnknownOptionEndsWithStatusTwo) {
   QProcess app;

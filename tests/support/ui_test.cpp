@@ -28,19 +28,25 @@ QPoint toWidget(const ui::ViewPtr& view, ui::Point p) {
 }  // namespace
 
 namespace {
-// The application lives until the program ends, but its network session must
-// end before that: a screen a test made may have started a request (a code
-// image, a banner picture) whose HTTP thread is still connecting, and a
-// thread that runs on while the process exits crashes it. Deleting the
-// session stops its thread and waits for it.
-class NetworkSessionEnd : public ::testing::Environment {
+// The application lives through every test of the program and ends after the
+// last, before the process exits, as the program's own does: a thread that
+// runs on while the process exits crashes it. First the network session: a
+// screen a test made may have started a request (a code image, a banner
+// picture) whose HTTP thread is still connecting; deleting the session stops
+// its thread and waits for it. Then the application object itself, which
+// shuts the web engine down when a test opened a web page: its threads
+// otherwise go on drawing and freeing while the process exits.
+class ApplicationEnd : public ::testing::Environment {
  public:
   void TearDown() override {
     if (!gApp) return;
     for (auto* session : gApp->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly)) delete session;
+    ui::View::discardPendingAnimationCompletions();
+    delete gApp;
+    gApp = nullptr;
   }
 };
-const auto* const kNetworkSessionEnd = ::testing::AddGlobalTestEnvironment(new NetworkSessionEnd);
+const auto* const kApplicationEnd = ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
 }  // namespace
 
 void ensureApplication() {

@@ -140,6 +140,9 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
   window->makeKeyAndVisible();
   app.exec();
   terminate();
+  // A screen still sliding in or out is held by its transition's completion;
+  // it goes now, with the window's screens, while the application exists.
+  View::discardPendingAnimationCompletions();
   window->setRootViewController(nullptr);
   gDelegate->window.reset();
   gDelegate.reset();

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -23,6 +25,15 @@ struct AnimationContext {
   double duration = 0;
 };
 AnimationContext* gAnimation = nullptr;
+
+// The completions of running animations, by number. Their timers hold only
+// the number, so a completion dropped before its timer fires takes what it
+// holds with it at once.
+std::map<std::uint64_t, std::function<void(bool)>>& pendingCompletions() {
+  static std::map<std::uint64_t, std::function<void(bool)>> completions;
+  return completions;
+}
+std::uint64_t gLastCompletion = 0;
 }  // namespace
 
 // What a view shows while an animation moves it.
@@ -52,8 +63,21 @@ void View::animate(double duration, const std::function<void()>& changes,
   if (changes) changes();
   gAnimation = outer;
   if (completion) {
-    QTimer::singleShot(static_cast<int>(duration * 1000), [completion] { completion(true); });
+    std::uint64_t number = ++gLastCompletion;
+    pendingCompletions().emplace(number, completion);
+    QTimer::singleShot(static_cast<int>(duration * 1000), [number] {
+      auto pending = pendingCompletions().extract(number);
+      if (pending) pending.mapped()(true);
+    });
   }
+}
+
+void View::discardPendingAnimationCompletions() {
+  // Moved out first: what a completion holds may start animations of its
+  // own as it goes.
+  auto discarded = std::move(pendingCompletions());
+  pendingCompletions().clear();
+  discarded.clear();
 }
 
 // ---- layout pass -----------------------------------------------------------

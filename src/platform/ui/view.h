@@ -99,6 +99,11 @@ class View : public Object {
   // are off).
   static void animate(double duration, const std::function<void()>& changes,
                       const std::function<void(bool)>& completion = {});
+  // Drops the completions of animations still running, unrun, with what
+  // they hold (a screen being pushed or popped, say). The application calls
+  // it when it ends, so that nothing of the window outlives the application
+  // object in a timer that has not fired.
+  static void discardPendingAnimationCompletions();
   static void setAnimationsEnabled(bool enabled);
   static bool animationsEnabled();
   static bool isInsideAnimation();
