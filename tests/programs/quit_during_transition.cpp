@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_controller.h"
 #include "shell/app_delegate.h"
+#include "support/web_engine_under_sanitizers.h"
 
 namespace {
 

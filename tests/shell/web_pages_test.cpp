@@ -17,14 +17,10 @@
 #include "shell/information_web_pages.h"
 #include "standin.h"
 #include "support/ui_test.h"
+#include "support/web_engine_under_sanitizers.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
-// Under the address sanitizer: Qt WebEngine's Chromium frees some of its own
-// objects with a sized delete that names another size, and keeps a few until
-// the process ends. Not ours to mend.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6WebEngineCore.so\n"; }
 #else
 constexpr bool kSanitized = false;
 #endif

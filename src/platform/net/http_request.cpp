@@ -140,6 +140,13 @@ std::shared_ptr<HttpRequest> HttpRequest::send(QNetworkAccessManager& manager, H
   // Every callback below runs from the event loop and holds the request only
   // weakly: the request's own self-reference decides how long it lives.
   std::weak_ptr<HttpRequest> weak = request;
+  // The session deletes its replies when it ends, with the application: a
+  // request still open then is released, unanswered, with what its handler
+  // holds. (The reply's pointer in the request is already cleared by then;
+  // finishing disconnects this.)
+  QObject::connect(reply, &QObject::destroyed, [weak] {
+    if (auto r = weak.lock()) r->impl_->self.reset();
+  });
   auto fail = [weak](HttpError error) {
     if (auto r = weak.lock()) {
       r->impl_->error = std::move(error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -351,6 +352,33 @@ TEST_F(HttpClientTest, RefusedAndResetConnectionsAreFailuresWithADescription) {
         });
     ASSERT_TRUE(runUntil([&] { return ran; })) << port;
   }
+}
+
+TEST_F(HttpClientTest, ARequestOpenWhenTheSessionEndsGoesWithItUnanswered) {
+  // A host that takes the connection and never answers.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  auto heldByTheHandler = std::make_shared<int>(0);
+  std::weak_ptr<int> handlerAlive = heldByTheHandler;
+  std::weak_ptr<HttpRequest> request;
+  bool ran = false;
+  {
+    auto sent = HttpClient::shared().request(HttpMethod::GET, "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/x");
+    sent->onData([&ran, heldByTheHandler](const HttpRequest&, const HttpResponse*, const std::optional<HttpRequest::Body>&,
+                                         const std::optional<HttpError>&) { ran = true; });
+    request = sent;
+  }
+  heldByTheHandler.reset();
+  ASSERT_TRUE(runUntil([&] { return silent.hasPendingConnections(); }));
+  ASSERT_FALSE(request.expired()) << "an open request keeps itself";
+
+  // The session ends as it does with the application.
+  for (auto* session : QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly))
+    delete session;
+  EXPECT_TRUE(request.expired());
+  EXPECT_TRUE(handlerAlive.expired()) << "what the handler holds goes too";
+  runFor(100);
+  EXPECT_FALSE(ran);
 }
 
 TEST_F(HttpClientTest, UrlThatCannotBeSentIsAFailure) {
