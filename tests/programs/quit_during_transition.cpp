@@ -2,7 +2,6 @@
 // settled, taps the home grid's button whose tag VELMO_TAP_TAG gives and
 // quits at once, while the pushed screen is still sliding in. The shell's
 // process tests run it to see that the program still ends cleanly.
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/ui/gesture_recognizer.h"
 #include "platform/ui/qt_bridge.h"
@@ -73,11 +74,9 @@ void View::animate(double duration, const std::function<void()>& changes,
 }
 
 void View::discardPendingAnimationCompletions() {
-  // Moved out first: what a completion holds may start animations of its
-  // own as it goes.
-  auto discarded = std::move(pendingCompletions());
-  pendingCompletions().clear();
-  discarded.clear();
+  // Taken out of the table first: what a completion holds may start
+  // animations of its own as it goes.
+  auto discarded = std::exchange(pendingCompletions(), {});
 }
 
 // ---- layout pass -----------------------------------------------------------
