@@ -1,11 +1,14 @@
 // The program as a whole: it starts, ends cleanly on SIGTERM or SIGINT after
-// its termination callback (which leaves the store file), and when it quits
-// while a pushed screen is still sliding in; it prints its usage
-// and version, and refuses an unknown option or a bare argument with status 2.
+// its termination callback (which leaves the store file), and whatever is
+// under way when it is told to quit (a screen sliding in, an answer awaited);
+// it prints its usage and version, and refuses an unknown option or a bare
+// argument with status 2.
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QThread>
 #include <QTemporaryDir>
 #include <csignal>
@@ -51,27 +54,79 @@ TEST_P(AppProcessTest, EndsWithStatusZeroAfterItsTerminationCallback) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, AppProcessTest, ::testing::Values(SIGTERM, SIGINT));
 
-TEST_F(AppProcessTest, QuittingWhileAScreenSlidesInEndsWithStatusZero) {
-  // A plain screen and a web page (whose host cannot be reached, so it is
-  // still loading as well): the program quits in the tap's own turn.
-  QProcessEnvironment env = environment();
+// One thing a user may be doing when the app is told to quit (see
+// tests/programs/quit_while_busy.cpp), and what the program prints once it
+// is under way.
+struct BusyCase {
+  const char* name;
+  const char* quitCase;
+  const char* underWay;
+};
+
+std::string busyCaseName(const ::testing::TestParamInfo<BusyCase>& info) { return info.param.name; }
+
+class QuitWhileBusyTest : public ::testing::TestWithParam<BusyCase> {
+ protected:
+  void SetUp() override { testsupport::ensureApplication(); }
+  QTemporaryDir dir_;
+};
+
+TEST_P(QuitWhileBusyTest, EndsWithStatusZeroTheStoreSavedAndNoAnswerHandled) {
+  // Every host is one that takes the connection and never answers: a query,
+  // the code image, the form, a web page and the banner's pictures are all
+  // still waiting when the program quits.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const QString port = QString::number(silent.serverPort());
+  const QStringList hosts = {"--FreightServiceHost=127.0.0.1", "--FreightServiceJsonPort=" + port,
+                             "--FreightServicePagePort=" + port, "--FreightPortalHost=127.0.0.1:" + port,
+                             "--PriceQueryHost=127.0.0.1:" + port};
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_DATA_HOME", dir_.path() + "/data");
+  env.insert("XDG_CONFIG_HOME", dir_.path() + "/config");
   env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  const QStringList unreachable = {"--FreightServiceJsonPort=1", "--FreightServicePagePort=1",
-                                   "--FreightPortalHost=127.0.0.1:1", "--PriceQueryHost=127.0.0.1:1"};
-  for (int tag : {3, 9}) {
-    std::filesystem::remove_all((dir_.path() + "/data").toStdString());
-    env.insert("VELMO_TAP_TAG", QString::number(tag));
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.start(VELMO_QUIT_DURING_TRANSITION_PATH, unreachable);
-    ASSERT_TRUE(app.waitForFinished(30000)) << tag;
-    const std::string out = app.readAllStandardOutput().toStdString();
-    EXPECT_NE(out.find("tapped " + std::to_string(tag) + ", 2 screens"), std::string::npos) << out;
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << tag << ": " << app.readAllStandardError().toStdString();
-    EXPECT_EQ(app.exitCode(), 0) << tag;
-    EXPECT_TRUE(std::filesystem::exists(storeFile())) << tag << ": the termination saved the store";
-  }
+  env.insert("VELMO_QUIT_CASE", GetParam().quitCase);
+  QProcess app;
+  app.setProcessEnvironment(env);
+  app.start(VELMO_QUIT_WHILE_BUSY_PATH, hosts);
+  ASSERT_TRUE(app.waitForFinished(30000));
+  const std::string out = app.readAllStandardOutput().toStdString();
+  const std::string err = app.readAllStandardError().toStdString();
+  EXPECT_NE(out.find(GetParam().underWay), std::string::npos) << out << err;
+  EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << err;
+  EXPECT_EQ(app.exitCode(), 0) << err;
+  EXPECT_NE(out.find("ended"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists((dir_.path() + "/data/VelmoKarvo/Documents/SingleViewCoreData.sqlite").toStdString()))
+      << "the termination saved the store";
+  // A screen's answer handler writes this line for any failure it is given.
+  EXPECT_EQ(err.find("Request failed"), std::string::npos) << err;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheTap, QuitWhileBusyTest,
+    ::testing::Values(BusyCase{"ShippingForm", "tap:1", "tapped 1, 2 screens"},
+                      BusyCase{"AcceptanceTrack", "tap:2", "tapped 2, 2 screens"},
+                      BusyCase{"CargoQuery", "tap:3", "tapped 3, 2 screens"},
+                      BusyCase{"Location", "tap:4", "tapped 4, 2 screens"},
+                      BusyCase{"FreightProducts", "tap:5", "tapped 5, 2 screens"},
+                      BusyCase{"RegionalExpress", "tap:6", "tapped 6, 2 screens"},
+                      BusyCase{"PriceInformation", "tap:7", "tapped 7, 2 screens"},
+                      BusyCase{"DeliveryQuery", "tap:8", "tapped 8, 2 screens"},
+                      BusyCase{"Notices", "tap:9", "tapped 9, 2 screens"}),
+    busyCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileAnAnswerIsAwaited, QuitWhileBusyTest,
+    ::testing::Values(BusyCase{"Waybill", "waybill", "awaiting waybill"},
+                      BusyCase{"DemandNumber", "demand", "awaiting demand"},
+                      BusyCase{"Delivery", "delivery", "awaiting delivery"},
+                      BusyCase{"Acceptance", "acceptance", "awaiting acceptance"},
+                      BusyCase{"CodeImageOnOpening", "code-image", "awaiting code-image"},
+                      BusyCase{"CodeImageOnRenewal", "code-image-renewal", "awaiting code-image-renewal"},
+                      BusyCase{"ShippingFormAfterSubmit", "form", "awaiting form"},
+                      BusyCase{"WaybillThenBackHome", "waybill-back", "awaiting waybill-back"}),
+    busyCaseName);
 
 TEST_F(AppProcessTest, AnUnknownOptionEndsWithStatusTwo) {
   QProcess app;

@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
+#include <utility>
 
 #include "platform/base/settings.h"
 #include "platform/base/user_defaults.h"
 #include "platform/ui/alert_view.h"
+#include "platform/ui/application_end.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/screen.h"
@@ -29,21 +30,16 @@ QPoint toWidget(const ui::ViewPtr& view, ui::Point p) {
 
 namespace {
 // The application lives through every test of the program and ends after the
-// last, before the process exits, as the program's own does: a thread that
-// runs on while the process exits crashes it. First the network session: a
-// screen a test made may have started a request (a code image, a banner
-// picture) whose HTTP thread is still connecting; deleting the session stops
-// its thread and waits for it. Then the application object itself, which
-// shuts the web engine down when a test opened a web page: its threads
-// otherwise go on drawing and freeing while the process exits.
+// last, before the process exits, the way the program's own ends: through the
+// same end, with the network session first and the application object last
+// (which shuts the web engine down when a test opened a web page: its threads
+// otherwise go on drawing and freeing while the process exits). Each test's
+// window has gone in its own tear-down.
 class ApplicationEnd : public ::testing::Environment {
  public:
   void TearDown() override {
     if (!gApp) return;
-    for (auto* session : gApp->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly)) delete session;
-    ui::View::discardPendingAnimationCompletions();
-    delete gApp;
-    gApp = nullptr;
+    ui::endApplication(std::unique_ptr<QApplication>(std::exchange(gApp, nullptr)), nullptr);
   }
 };
 const auto* const kApplicationEnd = ::testing::AddGlobalTestEnvironment(new ApplicationEnd);

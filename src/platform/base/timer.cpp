@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -25,10 +26,7 @@ int tickDepth = 0;
 bool cleanupRegistered = false;
 void releaseScheduledTimers() {
   cleanupRegistered = false;
-  auto timers = std::move(scheduled());
-  scheduled().clear();
-  for (auto& timer : timers) timer->invalidate();
-  timers.clear();
+  Timer::invalidateAll();
 }
 
 int intervalMilliseconds(double seconds) {
@@ -102,6 +100,12 @@ void Timer::fire() {
   const auto keepTimer = weak_from_this().lock();
   const std::function<void()> action = action_;
   action();
+}
+
+void Timer::invalidateAll() {
+  // Taken out first: what an invalidation lets go of may touch the list.
+  auto timers = std::exchange(scheduled(), {});
+  for (auto& timer : timers) timer->invalidate();
 }
 
 int Timer::scheduledCount() { return static_cast<int>(scheduled().size()); }

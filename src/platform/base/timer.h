@@ -21,6 +21,11 @@ class Timer : public std::enable_shared_from_this<Timer> {
   // Calls the action now, as a tick would (tests).
   void fire();
 
+  // Invalidates every scheduled timer, letting go of what their actions
+  // hold. The application's end calls it while the application object still
+  // exists; when the application object goes, it is called in any case.
+  static void invalidateAll();
+
   // Timers currently scheduled (tests: a timer that should have stopped).
   static int scheduledCount();
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Owned by the application object, so it goes away with it; a later
+// Owned by the application object, so that it goes away with it at the
+// latest; the application's end ends it first (endSession). A later
 // application gets a new session.
 QPointer<QNetworkAccessManager> sharedManager;
 
@@ -35,6 +36,13 @@ std::shared_ptr<HttpRequest> HttpClient::request(HttpMethod method, const std::s
   const std::string encoded = parameters ? net::formEncode(*parameters) : std::string();
   if (method == HttpMethod::GET) return HttpRequest::send(manager(), method, net::appendQuery(url, encoded), {});
   return HttpRequest::send(manager(), method, url, encoded);
+}
+
+void HttpClient::endSession() {
+  // Deleting the network manager deletes its open replies without a finished
+  // signal (each request then lets go of itself, see HttpRequest::send) and
+  // the deliveries posted to it.
+  delete sharedManager.data();
 }
 
 void HttpClient::resetSessionForTesting() {

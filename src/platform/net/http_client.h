@@ -29,6 +29,13 @@ class HttpClient {
   std::shared_ptr<HttpRequest> request(HttpMethod method, const std::string& url,
                                        const std::optional<HttpParameters>& parameters = std::nullopt);
 
+  // Ends the session: every request still open goes unanswered, its handler
+  // released with what it holds, and no answer is handed over any more, also
+  // none that had arrived but was not yet delivered. The application's end
+  // calls it first, while the screens those handlers hold can still go. A
+  // request made afterwards starts a new session.
+  void endSession();
+
   // Tests: forgets every cookie and open connection.
   void resetSessionForTesting();
 

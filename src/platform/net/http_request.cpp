@@ -1,6 +1,5 @@
 #include "platform/net/http_request.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +16,9 @@
 
 struct HttpRequest::Impl {
   std::string url;
+  // The session the request was sent in: an answer is handed over only while
+  // it lasts.
+  QPointer<QNetworkAccessManager> session;
   QPointer<QNetworkReply> reply;
   QByteArray buffer;
   long long maxBodyBytes = 0;
@@ -108,6 +110,7 @@ std::shared_ptr<HttpRequest> HttpRequest::send(QNetworkAccessManager& manager, H
   std::shared_ptr<HttpRequest> request(new HttpRequest());
   Impl& impl = *request->impl_;
   impl.url = std::move(url);
+  impl.session = &manager;
   impl.self = request;
   const auto& settings = base::Settings::shared();
   impl.maxBodyBytes = settings.httpMaxBodyBytes();
@@ -228,9 +231,15 @@ void HttpRequest::setHandler(DataHandler handler) {
   impl_->handler = std::move(handler);
   if (impl_->finished) {
     // The answer is already here: hand it over from the event loop, not from
-    // inside this registration.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [keep = shared_from_this()] { keep->deliver(); }, Qt::QueuedConnection);
+    // inside this registration. The delivery is posted to the session, so it
+    // goes with the session, unrun, when the session ends first; once the
+    // session has ended there is nothing to hand over.
+    if (QNetworkAccessManager* session = impl_->session.data()) {
+      QMetaObject::invokeMethod(
+          session, [keep = shared_from_this()] { keep->deliver(); }, Qt::QueuedConnection);
+    } else {
+      impl_->handler = nullptr;
+    }
   }
 }
 

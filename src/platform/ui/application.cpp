@@ -11,6 +11,7 @@
 
 #include "platform/base/console.h"
 #include "platform/base/settings.h"
+#include "platform/ui/application_end.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/screen.h"
@@ -90,9 +91,9 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
   // connects to the display.
   qt::warmUpFonts();
   WebEngineLoader::prepareApplication();
-  QApplication app(argc, argv);
-  app.setApplicationName(QStringLiteral("VelmoKarvo"));
-  app.setFont(qt::font(Font::systemFont(17)));
+  auto app = std::make_unique<QApplication>(argc, argv);
+  app->setApplicationName(QStringLiteral("VelmoKarvo"));
+  app->setFont(qt::font(Font::systemFont(17)));
   View::setAnimationsEnabled(settings.animationsEnabled());
 
   gDelegate = makeDelegate();
@@ -113,11 +114,11 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
     terminated = true;
     gDelegate->applicationWillTerminate();
   };
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, terminate);
+  QObject::connect(app.get(), &QCoreApplication::aboutToQuit, terminate);
   window->setCloseHandler([] { QCoreApplication::quit(); });
 
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) == 0) {
-    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, &app);
+    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, app.get());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
       char c;
       ssize_t ignored = ::read(gSignalPipe[0], &c, 1);
@@ -134,18 +135,19 @@ int applicationMain(int argc, char** argv, const std::function<std::shared_ptr<A
 
   LifeCycleFilter lifeCycle(gDelegate.get());
   window->qwidget()->installEventFilter(&lifeCycle);
-  QObject::connect(&app, &QGuiApplication::applicationStateChanged,
-                   [&lifeCycle](Qt::ApplicationState s) { lifeCycle.stateChanged(s); });
+  const auto stateChanges = QObject::connect(app.get(), &QGuiApplication::applicationStateChanged,
+                                            [&lifeCycle](Qt::ApplicationState s) { lifeCycle.stateChanged(s); });
 
   window->makeKeyAndVisible();
-  app.exec();
+  app->exec();
   terminate();
-  // A screen still sliding in or out is held by its transition's completion;
-  // it goes now, with the window's screens, while the application exists.
-  View::discardPendingAnimationCompletions();
-  window->setRootViewController(nullptr);
+  // From here on the delegate hears of nothing more: no life-cycle call, and
+  // (the session ending first) no answer to a request.
+  QObject::disconnect(stateChanges);
+  window->qwidget()->removeEventFilter(&lifeCycle);
   gDelegate->window.reset();
   gDelegate.reset();
+  endApplication(std::move(app), std::move(window));
   return 0;
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -354,6 +353,10 @@ TEST_F(HttpClientTest, RefusedAndResetConnectionsAreFailuresWithADescription) {
   }
 }
 
+// What the session's end does; the application's end (ui::endApplication,
+// run by the program and by the screen tests' global tear-down) ends the
+// session first, through this same call, while the screens that handlers
+// hold can still go. This program has no widgets: it checks the session.
 TEST_F(HttpClientTest, ARequestOpenWhenTheSessionEndsGoesWithItUnanswered) {
   // A host that takes the connection and never answers.
   QTcpServer silent;
@@ -372,13 +375,43 @@ TEST_F(HttpClientTest, ARequestOpenWhenTheSessionEndsGoesWithItUnanswered) {
   ASSERT_TRUE(runUntil([&] { return silent.hasPendingConnections(); }));
   ASSERT_FALSE(request.expired()) << "an open request keeps itself";
 
-  // The session ends as it does with the application.
-  for (auto* session : QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly))
-    delete session;
+  HttpClient::shared().endSession();
   EXPECT_TRUE(request.expired());
   EXPECT_TRUE(handlerAlive.expired()) << "what the handler holds goes too";
   runFor(100);
   EXPECT_FALSE(ran);
+}
+
+TEST_F(HttpClientTest, AnAnswerNotYetHandedOverWhenTheSessionEndsIsNeverHandedOver) {
+  LocalServer server;
+  std::atomic<bool> answered{false};
+  server.server().Get("/late", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content("late", "text/plain");
+    answered = true;
+  });
+  server.start();
+  // Both answers have arrived; the first handler's delivery waits for the
+  // event loop when the session ends, the second is registered after.
+  auto first = HttpClient::shared().request(HttpMethod::GET, server.base() + "/late");
+  auto second = HttpClient::shared().request(HttpMethod::GET, server.base() + "/late");
+  ASSERT_TRUE(runUntil([&] { return answered.load(); }));
+  runFor(200);
+  auto heldByTheHandler = std::make_shared<int>(0);
+  std::weak_ptr<int> handlerAlive = heldByTheHandler;
+  int calls = 0;
+  first->onText([&calls, heldByTheHandler](HttpResult<std::string>) { ++calls; });
+  heldByTheHandler.reset();
+  first.reset();
+
+  HttpClient::shared().endSession();
+  EXPECT_TRUE(handlerAlive.expired()) << "the waiting delivery went with the session, with what it holds";
+  second->onText([&calls](HttpResult<std::string>) { ++calls; });
+  runFor(100);
+  EXPECT_EQ(calls, 0);
+  // A request made afterwards has a session of its own.
+  const auto after = getText(server.base() + "/late");
+  ASSERT_TRUE(after.isSuccess());
+  EXPECT_EQ(after.value(), "late");
 }
 
 TEST_F(HttpClientTest, UrlThatCannotBeSentIsAFailure) {
