@@ -30,6 +30,7 @@ std::shared_ptr<ui::TableViewCell> MyMenuTableViewController::cellForRowAtIndexP
   if (!cell) {
     cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kCellIdentifier);
     cell->setBackgroundColor(ui::Color::clear());
+    cell->setAccessibleAsButton(true);  // a tap on it opens its screen
     cell->textLabel()->setTextColor(ui::Color::darkGray());
     ui::Rect f = cell->frame();
     auto selected = std::make_shared<ui::View>(ui::Rect(0, 0, f.width(), f.height()));

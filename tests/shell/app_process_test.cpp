@@ -52,7 +52,10 @@ TEST_P(AppProcessTest, EndsWithStatusZeroAfterItsTerminationCallback) {
   EXPECT_EQ(app.readAllStandardError().toStdString().find("Unresolved error"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, AppProcessTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signals, AppProcessTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
 
 // One thing a user may be doing when the app is told to quit (see
 // tests/programs/quit_while_busy.cpp), and what the program prints once it
@@ -63,6 +66,7 @@ struct BusyCase {
   const char* underWay;
 };
 
+void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.quitCase; }
 std::string busyCaseName(const ::testing::TestParamInfo<BusyCase>& info) { return info.param.name; }
 
 class QuitWhileBusyTest : public ::testing::TestWithParam<BusyCase> {

@@ -1,6 +1,12 @@
 // The start-up shell: storyboard "Main" starts in MyNavigationController with
 // the home scene; its side menu has the rows 首页, 设置 and 关于, each of
 // which makes its screen the only one.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QWidget>
+#include <functional>
+#include <map>
+
 #include "platform/ui/bundle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -49,6 +55,22 @@ class NavigationShellTest : public UiTest {
   }
 
   std::string topScene() const { return shell->topViewController()->sceneIdentifier(); }
+
+  // What a screen reader reaches of the side menu, walking down from the
+  // window: each named element in it by its name.
+  std::map<std::string, QAccessibleInterface*> readableMenuElements() {
+    QWidget* menu = shell->menu()->menuView()->qwidget();
+    std::map<std::string, QAccessibleInterface*> found;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+      if (!node) return;
+      const QString name = node->text(QAccessible::Name);
+      auto* widget = qobject_cast<QWidget*>(node->object());
+      if (!name.isEmpty() && widget && menu->isAncestorOf(widget)) found[name.toStdString()] = node;
+      for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window()->qwidget()));
+    return found;
+  }
 
   std::shared_ptr<MyNavigationController> shell;
   std::shared_ptr<MyMenuTableViewController> menuTable;
@@ -146,6 +168,30 @@ TEST_F(NavigationShellTest, TheMenuOpensFromTheEdgeOnPagesWithoutAMenuItem) {
   screenshot("shell_about_menu_open");
   tapAt(window(), {300, 400});
   EXPECT_FALSE(shell->menu()->isMenuOpen());
+}
+
+TEST_F(NavigationShellTest, AScreenReaderFindsTheMenuItemsOnlyWhileItShowsEachAsAButton) {
+  const char* const items[] = {"首页", "设置", "关于"};
+  EXPECT_TRUE(readableMenuElements().empty()) << "the closed menu is read";
+
+  openMenu();
+  auto elements = readableMenuElements();
+  EXPECT_EQ(elements.size(), 3u) << "the items, and nothing else of the menu";
+  for (const char* item : items) {
+    ASSERT_TRUE(elements.count(item)) << item;
+    QAccessibleInterface* element = elements[item];
+    EXPECT_EQ(element->role(), QAccessible::Button) << item;
+    EXPECT_EQ(element->childCount(), 0) << item << " reads as its name alone";
+    ASSERT_TRUE(element->actionInterface()) << item;
+    EXPECT_TRUE(element->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << item;
+  }
+  // Pressing one acts as a tap on it.
+  elements["设置"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(waitUntil([&] { return topScene() == "check"; }));
+  EXPECT_FALSE(shell->menu()->isMenuOpen());
+  processEvents(400);  // the menu has slid out
+  EXPECT_TRUE(readableMenuElements().empty()) << "the menu is read after it closed";
+  EXPECT_EQ(consoleLines(), (std::vector<std::string>{"did select row: 1"}));
 }
 
 TEST_F(NavigationShellTest, NoContainerMeansNoScreenChange) {

@@ -1,5 +1,7 @@
 #include "platform/ui/side_menu.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -122,6 +124,26 @@ class FrostedView : public View {
   FrostedView(Rect frame, BlurEffectStyle style) : View(new FrostedWidget(this, style), frame) {}
 };
 
+// What a screen reader finds of the menu: its items only while it shows (open,
+// or pulled in by a drag). Closed, its widget is hidden, but Qt's
+// accessibility would still list a hidden widget's children.
+class MenuAccessible : public QAccessibleWidget {
+ public:
+  explicit MenuAccessible(QWidget* menu) : QAccessibleWidget(menu) {}
+  int childCount() const override { return widget()->isHidden() ? 0 : QAccessibleWidget::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    return widget()->isHidden() ? nullptr : QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return widget()->isHidden() ? -1 : QAccessibleWidget::indexOfChild(child);
+  }
+};
+
+QAccessibleInterface* menuAccessibleFactory(const QString&, QObject* object) {
+  if (auto* menu = dynamic_cast<FrostedWidget*>(object)) return new MenuAccessible(menu);
+  return nullptr;
+}
+
 }  // namespace
 
 // The drag from the source view's edge that pulls the menu in.
@@ -166,6 +188,8 @@ struct SideMenu::EdgeDrag : qt::DragParticipant {
 std::shared_ptr<SideMenu> SideMenu::create(const std::shared_ptr<View>& sourceView,
                                            const ViewControllerPtr& menuViewController, SideMenuPosition position,
                                            BlurEffectStyle blurStyle) {
+  static const bool accessibilityInstalled = (QAccessible::installFactory(menuAccessibleFactory), true);
+  (void)accessibilityInstalled;
   auto menu = std::shared_ptr<SideMenu>(new SideMenu());
   menu->source_ = sourceView;
   menu->menuController_ = menuViewController;

@@ -1,5 +1,10 @@
 #include "platform/ui/table_view_cell.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
 
 #include "platform/ui/table_view.h"
@@ -10,9 +15,62 @@ namespace {
 const Color kSelectedGrey = Color::rgba(0.85, 0.85, 0.85, 1);
 const Color kSeparator = Color::rgba(0.78, 0.78, 0.8, 1);
 constexpr double kTextInset = 15;
+
+// The cell whose own widget `widget` is (not one of its subviews').
+TableViewCell* cellOfWidget(const QWidget* widget) {
+  View* view = View::fromWidget(widget);
+  return view && view->qwidget() == widget ? dynamic_cast<TableViewCell*>(view) : nullptr;
+}
+
+// A cell as accessibility sees it. The cell decides at every question
+// whether it acts as a button, so the interface may be made before the app
+// says so (Qt makes one as soon as the widget gets a parent).
+class CellAccessible : public QAccessibleWidget {
+ public:
+  explicit CellAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessible::Role role() const override { return asButton() ? QAccessible::Button : QAccessibleWidget::role(); }
+  // A button reads as its name alone.
+  int childCount() const override { return asButton() ? 0 : QAccessibleWidget::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    return asButton() ? nullptr : QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return asButton() ? -1 : QAccessibleWidget::indexOfChild(child);
+  }
+  QStringList actionNames() const override {
+    return asButton() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+  }
+  // The press is a tap, from the event loop: what the tap does may replace
+  // the screen the cell is in.
+  void doAction(const QString& name) override {
+    if (!asButton() || name != pressAction()) return QAccessibleWidget::doAction(name);
+    std::weak_ptr<Object> weak = cell()->weak_from_this();  // asButton(): there is a cell
+    QTimer::singleShot(0, widget(), [weak] {
+      if (auto tapped = std::static_pointer_cast<TableViewCell>(weak.lock())) tapped->touchesEnded();
+    });
+  }
+
+ private:
+  TableViewCell* cell() const { return cellOfWidget(widget()); }
+  bool asButton() const {
+    TableViewCell* c = cell();
+    return c && c->isAccessibleAsButton();
+  }
+};
+
+QAccessibleInterface* cellAccessibleFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && cellOfWidget(widget)) return new CellAccessible(widget);
+  return nullptr;
+}
 }  // namespace
 
-TableViewCell::TableViewCell() : ReusableCell(kDefaultFrame) { setBackgroundColor(Color::white()); }
+TableViewCell::TableViewCell() : ReusableCell(kDefaultFrame) {
+  static const bool accessibilityInstalled = (QAccessible::installFactory(cellAccessibleFactory), true);
+  (void)accessibilityInstalled;
+  setBackgroundColor(Color::white());
+}
 
 TableViewCell::TableViewCell(TableViewCellStyle, const std::string& reuseIdentifier) : TableViewCell() {
   setReuseIdentifier(reuseIdentifier);

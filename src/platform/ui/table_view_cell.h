@@ -36,6 +36,12 @@ class TableViewCell : public ReusableCell {
   // A tap on the cell selects its row in the table it is in.
   void touchesEnded() override;
 
+  // A cell that acts as a button when tapped (a menu's item): accessibility
+  // knows it as a button by its name, without children of its own, whose
+  // press is a tap on the cell. Else it is a plain element with its labels.
+  bool isAccessibleAsButton() const { return accessibleAsButton_; }
+  void setAccessibleAsButton(bool button) { accessibleAsButton_ = button; }
+
   // Platform use: the table shows a separator line under the cell, and names
   // the cell for accessibility after the data source filled it: the name the
   // app gave, else the text label's text (else the texts of its labels).
@@ -53,6 +59,7 @@ class TableViewCell : public ReusableCell {
   std::shared_ptr<View> defaultSelectedBackground_;
   std::shared_ptr<View> separator_;
   bool separatorShown_ = false;
+  bool accessibleAsButton_ = false;
   std::string autoName_;
 };
 
