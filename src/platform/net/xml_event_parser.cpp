@@ -30,8 +30,11 @@ struct EventParser::Callbacks {
   }
 
   static void startDocument(void* context) {
-    // The default handler makes the document libxml2 looks entities up in
-    // while the parse runs (only the predefined ones can be there).
+    // libxml2's own handler makes the empty document that xmlCtxtReadMemory
+    // hands back when the parse ends well-formed, and nothing otherwise:
+    // parse() tells a good document from a bad one by it. Without it every
+    // document would read as not well-formed. No tree is built into it, as
+    // the element and text handlers are ours.
     xmlSAX2StartDocument(context);
     if (auto* p = parserOf(context)) p->delegate_->didStartDocument();
   }
