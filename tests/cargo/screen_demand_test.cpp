@@ -94,6 +94,7 @@ struct FrameCase {
   double screenWidth;
   ui::Rect fzDetail, dzLabel, dzDetail, table;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << "width " << c.screenWidth; }
 class DemandDetailFrameTest : public testsupport::UiTest, public ::testing::WithParamInterface<FrameCase> {
  protected:
   void TearDown() override {
@@ -136,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, DemandDetailFrameTest,
                          ::testing::Values(FrameCase{375, {60, 263, 122.5, 20}, {182.5, 258, 375, 30},
                                                      {242.5, 263, 122.5, 20}, {0, 296, 375, 371}},
                                            FrameCase{320, {60, 263, 95, 20}, {155, 258, 320, 30},
-                                                     {215, 263, 95, 20}, {0, 296, 320, 272}}));
+                                                     {215, 263, 95, 20}, {0, 296, 320, 272}}),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param.screenWidth)); });
 
 }  // namespace

@@ -47,6 +47,7 @@ struct CheckCase {
   const char* message;
   bool newCode;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 class CargoQueryCheckTest : public CargoScreenTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CargoQueryCheckTest, TheFirstFailureIsShownAndNothingIsSent) {

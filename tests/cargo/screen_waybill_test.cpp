@@ -146,6 +146,7 @@ struct FailureCase {
   bool demandKind;
   std::optional<std::string> body;  // none: connection refused
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class QueryFailureTest : public CargoScreenTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(QueryFailureTest, WritesTheConsoleAndDrawsANewCode) {

@@ -15,6 +15,7 @@ struct NumberCase {
   std::string body;
   const char* number;  // nullptr: no number
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 class AcceptanceNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(AcceptanceNumberTest, IsTheRootTextAsItStands) {

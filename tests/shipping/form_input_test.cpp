@@ -68,6 +68,7 @@ struct CheckCase {
   const char* message;
   bool newCode;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 class ShippingFormCheckTest : public ShippingFormTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(ShippingFormCheckTest, TheFirstFailureIsShownAndNothingIsSent) {

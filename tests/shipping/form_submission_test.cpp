@@ -129,6 +129,7 @@ struct AnswerCase {
   standin::Response answer;
   const char* shown;  // after the prefix; nullptr: the first line stays
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 class ShippingAnswerTest : public ShippingFormTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(ShippingAnswerTest, TheLineFollowsOnlyAnAnswerWithANumber) {

@@ -126,6 +126,7 @@ struct PathCase {
   const char* rawPath;
   const char* recorded;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 class AcceptancePathTest : public AcceptanceScreenTest, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(AcceptancePathTest, BothNumbersAreSentAsTwoSegments) {
@@ -179,6 +180,7 @@ struct CheckCase {
   const char* mobile;
   const char* message;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 class AcceptanceCheckTest : public AcceptanceScreenTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(AcceptanceCheckTest, TheFirstFailureIsShownAndNothingIsSent) {

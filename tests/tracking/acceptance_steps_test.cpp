@@ -10,6 +10,7 @@ struct StepsCase {
   const char* answer;
   std::vector<StringRecord> steps;
 };
+void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }
 
 class AcceptanceStepsTest : public testing::TestWithParam<StepsCase> {};
 

@@ -27,6 +27,7 @@ struct AnswerCase {
   const char* answer;
   std::optional<Expected> expected;  // none: not a list of orders
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class DeliveryAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 

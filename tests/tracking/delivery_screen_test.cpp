@@ -252,6 +252,7 @@ struct FailureCase {
   const char* name;
   std::optional<std::string> body;  // none: connection refused
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class DeliveryFailureTest : public DeliveryScreenTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DeliveryFailureTest, WritesTheConsoleAndDrawsANewCode) {
@@ -285,6 +286,7 @@ struct CheckCase {
   const char* message;
   bool newCode;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 class DeliveryCheckTest : public DeliveryScreenTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(DeliveryCheckTest, ShowsTheFirstFailure) {

@@ -60,6 +60,7 @@ struct CheckCase {
   const char* code;
   const char* message;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 class LocationCheckTest : public LocationScreenTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(LocationCheckTest, TheFirstFailureIsShownAndNothingIsSent) {

@@ -80,6 +80,7 @@ struct SplitCase {
   const char* xz;
   const char* xh;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 class ContainerSplitTest : public LocationScreenTest, public ::testing::WithParamInterface<SplitCase> {};
 
 // Every split is answered, the short numbers included: the overlay goes and a
@@ -172,6 +173,7 @@ struct AnswerCase {
   bool alert;
   bool recorded;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 class LocationAnswerTest : public LocationScreenTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(LocationAnswerTest, ShowsAndRecords) {
@@ -241,6 +243,7 @@ struct FailureCase {
   bool container;
   standin::Response answer;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class LocationFailureTest : public LocationScreenTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(LocationFailureTest, OnlyRenewsTheImage) {

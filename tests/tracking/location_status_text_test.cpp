@@ -26,6 +26,7 @@ struct CarCase {
   std::string record;
   std::string sentence;
 };
+void PrintTo(const CarCase& c, std::ostream* os) { *os << c.name; }
 class CarStatusText : public testing::TestWithParam<CarCase> {};
 
 TEST_P(CarStatusText, JoinsThePiecesInOrder) { EXPECT_EQ(carStatusText(json(GetParam().record)), GetParam().sentence); }
@@ -69,6 +70,7 @@ struct BoxCase {
   const char* record;
   const char* sentence;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 class BoxStatusText : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxStatusText, JoinsThePiecesInOrder) { EXPECT_EQ(boxStatusText(json(GetParam().record)), GetParam().sentence); }

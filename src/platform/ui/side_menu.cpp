@@ -139,8 +139,12 @@ class MenuAccessible : public QAccessibleWidget {
   }
 };
 
+// Qt asks for every object, the web engine's too, which are built without
+// type information: the object is known by its view, never cast itself.
 QAccessibleInterface* menuAccessibleFactory(const QString&, QObject* object) {
-  if (auto* menu = dynamic_cast<FrostedWidget*>(object)) return new MenuAccessible(menu);
+  auto* widget = qobject_cast<QWidget*>(object);
+  View* view = widget ? View::fromWidget(widget) : nullptr;
+  if (view && view->qwidget() == widget && dynamic_cast<FrostedView*>(view)) return new MenuAccessible(widget);
   return nullptr;
 }
 

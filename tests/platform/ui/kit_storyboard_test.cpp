@@ -2,6 +2,9 @@
 // name, and loud failures for names that do not resolve.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "platform/ui/button.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/label.h"
@@ -91,6 +94,15 @@ struct BadFile {
   const char* json;
   const char* mustMention;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.mustMention; }
+// The name the error must mention, capitalised and cut to letters and digits.
+std::string badFileName(const ::testing::TestParamInfo<BadFile>& info) {
+  std::string name;
+  for (const char* p = info.param.mustMention; *p; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
 
 class StoryboardErrorTest : public StoryboardTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -115,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"type": "button", "actions": {"touchUpInside": "nosuchAction:"}}]}}]})", "nosuchAction:"},
         BadFile{R"({"scenes": [{"id": "a", "class": "SampleController", "view": {"subviews": [
                    {"class": "NoSuchView"}]}}]})", "NoSuchView"},
-        BadFile{R"({"initialScene": "missing", "scenes": []})", "missing"}));
+        BadFile{R"({"initialScene": "missing", "scenes": []})", "missing"}),
+    badFileName);
 
 TEST_F(StoryboardTest, NibMakesItsClassWithOutlets) {
   auto nib = ui::Nib::fromText("Cell", R"({"class": "SampleCell", "frame": [0, 0, 320, 49], "subviews": [
