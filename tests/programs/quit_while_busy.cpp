@@ -15,6 +15,8 @@
 //                as code-image, then taps the image for a new one first
 //   form         fills in the shipping-request form, taps 提交 and quits
 //                while the answer is awaited
+//   alert        taps 查询 on the cargo query screen left empty and quits
+//                while the alert that says what is missing shows
 //
 // The hosts the program is pointed at are the test's: for the awaited
 // answers, a host that takes the connection and never answers. The shell's
@@ -31,6 +33,7 @@
 #include <unistd.h>
 
 #include "cargo/hwcx_controller.h"
+#include "platform/ui/alert_view.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/navigation_controller.h"
@@ -177,6 +180,15 @@ class QuitWhileBusy : public AppDelegate {
         box->tap();
         submit->tap();
         quitWhileAwaiting("form");
+      });
+    } else if (which == "alert") {
+      open<HwcxController>(3, [](HwcxController& screen) {
+        screen.searchButton.lock()->tap();
+        after(kSlideMs, [] {
+          if (ui::AlertView::visibleAlerts().empty()) return fail("alert: no alert shows");
+          say("alert showing");
+          quitBySignal();
+        });
       });
     } else {
       fail("VELMO_QUIT_CASE \"" + which + "\" is not a case");

@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BusyCase{"WaybillThenBackHome", "waybill-back", "awaiting waybill-back"}),
     busyCaseName);
 
+INSTANTIATE_TEST_SUITE_P(WhileAnAlertShows, QuitWhileBusyTest,
+                         ::testing::Values(BusyCase{"EmptyCargoQuery", "alert", "alert showing"}), busyCaseName);
+
 TEST_F(AppProcessTest, AnUnknownOptionEndsWithStatusTwo) {
   QProcess app;
   app.setProcessEnvironment(environment());
