@@ -1,7 +1,6 @@
 #include "platform/ui/side_menu.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "platform/ui/gesture_recognizer.h"
 #include "platform/ui/qt_bridge.h"
 #include "platform/ui/side_menu_navigation_controller.h"
+#include "platform/ui/view_accessible.h"
 #include "platform/ui/window.h"
 
 namespace ui {
@@ -127,24 +127,16 @@ class FrostedView : public View {
 // What a screen reader finds of the menu: its items only while it shows (open,
 // or pulled in by a drag). Closed, its widget is hidden, but Qt's
 // accessibility would still list a hidden widget's children.
-class MenuAccessible : public QAccessibleWidget {
+class MenuAccessible : public qt::ViewAccessible {
  public:
-  explicit MenuAccessible(QWidget* menu) : QAccessibleWidget(menu) {}
-  int childCount() const override { return widget()->isHidden() ? 0 : QAccessibleWidget::childCount(); }
-  QAccessibleInterface* child(int index) const override {
-    return widget()->isHidden() ? nullptr : QAccessibleWidget::child(index);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return widget()->isHidden() ? -1 : QAccessibleWidget::indexOfChild(child);
-  }
+  using ViewAccessible::ViewAccessible;
+
+ protected:
+  bool childrenHidden() const override { return widget()->isHidden(); }
 };
 
-// Qt asks for every object, the web engine's too, which are built without
-// type information: the object is known by its view, never cast itself.
 QAccessibleInterface* menuAccessibleFactory(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  View* view = widget ? View::fromWidget(widget) : nullptr;
-  if (view && view->qwidget() == widget && dynamic_cast<FrostedView*>(view)) return new MenuAccessible(widget);
+  if (dynamic_cast<FrostedView*>(qt::ownView(object))) return new MenuAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 

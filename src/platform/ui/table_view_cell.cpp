@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QAccessibleWidget>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 #include "platform/ui/table_view.h"
+#include "platform/ui/view_accessible.h"
 
 namespace ui {
 
@@ -16,28 +16,17 @@ const Color kSelectedGrey = Color::rgba(0.85, 0.85, 0.85, 1);
 const Color kSeparator = Color::rgba(0.78, 0.78, 0.8, 1);
 constexpr double kTextInset = 15;
 
-// The cell whose own widget `widget` is (not one of its subviews').
-TableViewCell* cellOfWidget(const QWidget* widget) {
-  View* view = View::fromWidget(widget);
-  return view && view->qwidget() == widget ? dynamic_cast<TableViewCell*>(view) : nullptr;
-}
+// The cell whose own widget `object` is (not one of its subviews').
+TableViewCell* cellOfWidget(QObject* object) { return dynamic_cast<TableViewCell*>(qt::ownView(object)); }
 
 // A cell as accessibility sees it. The cell decides at every question
 // whether it acts as a button, so the interface may be made before the app
 // says so (Qt makes one as soon as the widget gets a parent).
-class CellAccessible : public QAccessibleWidget {
+class CellAccessible : public qt::ViewAccessible {
  public:
-  explicit CellAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+  explicit CellAccessible(QWidget* widget) : ViewAccessible(widget) {}
 
   QAccessible::Role role() const override { return asButton() ? QAccessible::Button : QAccessibleWidget::role(); }
-  // A button reads as its name alone.
-  int childCount() const override { return asButton() ? 0 : QAccessibleWidget::childCount(); }
-  QAccessibleInterface* child(int index) const override {
-    return asButton() ? nullptr : QAccessibleWidget::child(index);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return asButton() ? -1 : QAccessibleWidget::indexOfChild(child);
-  }
   QStringList actionNames() const override {
     return asButton() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
   }
@@ -51,6 +40,10 @@ class CellAccessible : public QAccessibleWidget {
     });
   }
 
+ protected:
+  // A button reads as its name alone.
+  bool childrenHidden() const override { return asButton(); }
+
  private:
   TableViewCell* cell() const { return cellOfWidget(widget()); }
   bool asButton() const {
@@ -60,8 +53,7 @@ class CellAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* cellAccessibleFactory(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget && cellOfWidget(widget)) return new CellAccessible(widget);
+  if (cellOfWidget(object)) return new CellAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 }  // namespace
