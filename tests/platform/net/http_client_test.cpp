@@ -51,6 +51,16 @@ class HttpClientTest : public ::testing::Test {
 
 std::string cookieEcho(const httplib::Request& req) { return req.get_header_value("Cookie"); }
 
+// Starts `server` answering "late" at /late, and noting in `answered` that it
+// has answered.
+void serveLate(LocalServer& server, std::atomic<bool>& answered) {
+  server.server().Get("/late", [&answered](const httplib::Request&, httplib::Response& res) {
+    res.set_content("late", "text/plain");
+    answered = true;
+  });
+  server.start();
+}
+
 TEST_F(HttpClientTest, CookieGoesBackToItsHostOnAnyPortAndToNoOtherHost) {
   LocalServer setter, samehost, otherhost("127.0.0.2");
   setter.server().Get("/set", [](const httplib::Request&, httplib::Response& res) {
@@ -251,11 +261,7 @@ TEST_F(HttpClientTest, EveryRequestReachesTheHostAndHandlersRunLaterFromTheEvent
 TEST_F(HttpClientTest, HandlerRegisteredAfterTheAnswerArrivedStillGetsItOnce) {
   LocalServer server;
   std::atomic<bool> answered{false};
-  server.server().Get("/late", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content("late", "text/plain");
-    answered = true;
-  });
-  server.start();
+  serveLate(server, answered);
   auto request = HttpClient::shared().request(HttpMethod::GET, server.base() + "/late");
   ASSERT_TRUE(runUntil([&] { return answered.load(); }));
   runFor(100);  // the answer reaches the client
@@ -385,11 +391,7 @@ TEST_F(HttpClientTest, ARequestOpenWhenTheSessionEndsGoesWithItUnanswered) {
 TEST_F(HttpClientTest, AnAnswerNotYetHandedOverWhenTheSessionEndsIsNeverHandedOver) {
   LocalServer server;
   std::atomic<bool> answered{false};
-  server.server().Get("/late", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content("late", "text/plain");
-    answered = true;
-  });
-  server.start();
+  serveLate(server, answered);
   // Both answers have arrived; the first handler's delivery waits for the
   // event loop when the session ends, the second is registered after.
   auto first = HttpClient::shared().request(HttpMethod::GET, server.base() + "/late");
